@@ -1,0 +1,50 @@
+#pragma once
+// The engine instance: owns scenes, clock, input and application facts, and runs one frame per Step.
+// One engine is current at a time; the static facades (Time, Input, Application, Screen) read it.
+
+#include <memory>
+
+namespace engine {
+
+class Clock;
+class InputState;
+class ApplicationState;
+class SceneManager;
+class FrameLoop;
+class ResourceStore;
+
+struct EngineOptions {
+  bool debugBuild = true;  // what Application::IsDebugBuild reports
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine that is running; throws InvalidOperationError when there is none.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // Runs one frame with an unscaled delta of `deltaSeconds`.
+  void Step(float deltaSeconds);
+
+  Clock& GetClock() { return *clock_; }
+  InputState& GetInput() { return *input_; }
+  ApplicationState& GetApplication() { return *application_; }
+  SceneManager& GetScenes() { return *scenes_; }
+  FrameLoop& GetFrameLoop() { return *loop_; }
+  ResourceStore& GetResources() { return *resources_; }
+
+ private:
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<InputState> input_;
+  std::unique_ptr<ApplicationState> application_;
+  std::unique_ptr<FrameLoop> loop_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<ResourceStore> resources_;
+};
+
+}  // namespace engine
