@@ -1,0 +1,121 @@
+#pragma once
+// Keys, mouse and touches as the current frame sees them. The platform layer (or a test) reports
+// changes as they happen; they queue until BeginFrame, which the engine calls at the start of each
+// frame, so every query gives the same answer throughout a frame.
+//
+// No change is lost to frame granularity: when a report contradicts a change the same key, button or
+// finger already made this frame (released after being pressed, lifted after touching down), it and
+// every later report for that key, the mouse or that finger wait for the next frame. A tap that goes
+// down and up between two frames therefore shows one frame as down (Began) and the next as up (Ended).
+//
+// Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class InputState {
+ public:
+  static constexpr int MouseButtonCount = 3;  // 0 left, 1 right, 2 middle
+
+  // Reports, applied at the next BeginFrame. Pressing a held key or releasing a released one is ignored.
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+  void PressMouseButton(int button);
+  void ReleaseMouseButton(int button);
+  void SetMousePosition(Vector2 position);
+  // A down for a finger already on the screen counts as a move; reports for unknown fingers are ignored.
+  void TouchDown(int fingerId, Vector2 position);
+  void TouchMove(int fingerId, Vector2 position);
+  void TouchUp(int fingerId, Vector2 position);
+  void TouchCancel(int fingerId);
+  // Reports the release of every held key and button and cancels every touch, for when the
+  // application loses focus and the matching releases will never arrive.
+  void ReleaseAll();
+
+  void BeginFrame();
+
+  // For the rest of this frame every key and button reads released and not pressed, and no touch
+  // is on the screen. The next frame shows the real state again (a key still held reads held).
+  void ResetInputAxes();
+  bool IsReset() const { return reset_; }
+
+  bool GetKey(KeyCode key) const;
+  bool GetKeyDown(KeyCode key) const;  // went down this frame
+  bool GetKeyUp(KeyCode key) const;    // went up this frame
+  // Out-of-range buttons read false.
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonDown(int button) const;
+  bool GetMouseButtonUp(int button) const;
+  // Any key or mouse button held / went down this frame.
+  bool AnyKey() const;
+  bool AnyKeyDown() const;
+
+  // Pixels, origin lower-left; not cleared by ResetInputAxes.
+  Vector2 MousePosition() const { return mousePosition_; }
+
+  int TouchCount() const;
+  // Touches in the order they touched down. An index out of range logs an error and gives a default Touch.
+  Touch GetTouch(int index) const;
+  std::span<const Touch> Touches() const;
+
+ private:
+  enum class EventKind : std::uint8_t {
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel
+  };
+  struct Event {
+    EventKind kind;
+    int code;  // key code index, or finger id
+    Vector2 position;
+  };
+  // What a report belongs to: a single key, the mouse (buttons and position together), or one finger.
+  struct Source {
+    bool isTouch;
+    int code;  // key code index (every mouse key shares Mouse0's), or finger id
+    bool operator==(const Source&) const = default;
+  };
+  struct ButtonState {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+  };
+
+  static Source SourceOf(const Event& event);
+  static bool IsValidKey(KeyCode key);
+  const ButtonState* KeyState(KeyCode key) const;
+
+  void Queue(EventKind kind, int code, Vector2 position = {});
+  void PrepareTouches();
+  void ApplyQueue();
+  // False when the event contradicts a change made this frame and must wait for the next one.
+  bool Apply(const Event& event);
+  bool ApplyKey(int index, bool pressed);
+  bool ApplyTouch(const Event& event);
+  void FinishTouches();
+  Touch* FindTouch(int fingerId);
+
+  std::array<ButtonState, KeyCodeCount> keys_{};
+  Vector2 mousePosition_;
+  std::vector<Touch> touches_;
+  std::vector<Vector2> frameStartPositions_;  // parallel to touches_: where each was last frame
+
+  std::vector<Event> pending_;
+  std::vector<Event> applying_;  // kept to reuse its storage each frame
+  std::vector<Source> blocked_;
+  bool reset_ = false;
+};
+
+}  // namespace engine
