@@ -58,6 +58,10 @@ class Clock {
   float RealtimeSinceStartup() const { return static_cast<float>(realtime_); }
   // Scaled seconds covered by the fixed steps taken so far; at most GameTime.
   float FixedTime() const { return static_cast<float>(fixedTime_); }
+  // The same running sums at full precision, for deadlines compared late in a long session.
+  double GameTimeAsDouble() const { return time_; }
+  double UnscaledTimeAsDouble() const { return unscaledTime_; }
+  double RealtimeSinceStartupAsDouble() const { return realtime_; }
   // Frames begun so far: 1 during the first frame.
   std::int64_t FrameCount() const { return frameCount_; }
 
