@@ -23,7 +23,7 @@ struct Color32 {
   constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   static Color32 FromColor(Color c) { return Color32(c); }
 
-  // Per channel, t clamped to [0, 1], rounded to the nearest byte.
+  // Per channel, rounded to the nearest byte; Lerp clamps t to [0, 1], LerpUnclamped clamps the bytes.
   static Color32 Lerp(Color32 x, Color32 y, float t);
   static Color32 LerpUnclamped(Color32 x, Color32 y, float t);
 };

@@ -55,7 +55,7 @@ struct Quaternion {
   // Normalised linear interpolation along the shorter arc: cheaper, not constant speed.
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
   static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
-  // Turns `from` towards `to` by at most maxDegreesDelta (negative moves away, up to the opposite).
+  // Turns `from` towards `to` by at most maxDegreesDelta degrees (a negative delta turns away).
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 };
 
