@@ -13,7 +13,7 @@ struct Quaternion {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-  float w = 1.0f;
+  float w = 1.0f;  // a default quaternion is the identity, not the zero quaternion
 
   constexpr Quaternion() = default;
   constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
