@@ -2,6 +2,7 @@
 // The engine instance: owns scenes, clock, input and application facts, and runs one frame per Step.
 // One engine is current at a time; the static facades (Time, Input, Application, Screen) read it.
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -31,6 +32,11 @@ class Engine {
   // Runs one frame with an unscaled delta of `deltaSeconds`.
   void Step(float deltaSeconds);
 
+  // Platform notices, delivered to every active and enabled behaviour.
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
   Clock& GetClock() { return *clock_; }
   InputState& GetInput() { return *input_; }
   ApplicationState& GetApplication() { return *application_; }
@@ -38,7 +44,13 @@ class Engine {
   FrameLoop& GetFrameLoop() { return *loop_; }
   ResourceStore& GetResources() { return *resources_; }
 
+  // Process-wide registries tied to the running engine (singleton tables) reset themselves here,
+  // after every object is gone, so a new engine starts clean.
+  static void AddShutdownHook(std::function<void()> hook);
+
  private:
+  static void RunShutdownHooks();
+
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<InputState> input_;
   std::unique_ptr<ApplicationState> application_;

@@ -16,6 +16,8 @@ Object::Object() : Object(std::string()) {}
 Object::Object(std::string name)
     : id_(NextInstanceId()), name_(std::move(name)), token_(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+  token_->alive = false;
+}
 
 }  // namespace engine

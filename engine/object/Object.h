@@ -42,7 +42,7 @@ class Object {
   void MarkDead() { token_->alive = false; }
 
  private:
-  friend class ObjectLifetime;
+  friend class Lifecycle;
 
   InstanceId id_;
   std::string name_;

@@ -21,8 +21,7 @@ class Ref {
   Ref(T& object) : Ref(&object) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
 
   // The object, or nullptr when never set or destroyed.
   T* Get() const { return token_ && token_->alive ? ptr_ : nullptr; }
@@ -62,7 +61,8 @@ class Ref {
 
   T& Checked() const {
     T* object = Get();
-    if (!object) throw NullReferenceError("The object of type reference has been destroyed or was never set.");
+    if (!object)
+      throw NullReferenceError("The object of type reference has been destroyed or was never set.");
     return *object;
   }
 

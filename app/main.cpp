@@ -1,0 +1,56 @@
+// tapfit: starts the engine and runs the game. For now the game itself is not wired in: the
+// executable runs the engine headless for the requested frames and reports what it did.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/app/ApplicationState.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/time/Clock.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  int frames = 120;
+  unsigned seed = 1;
+  bool debug = false;
+  bool release = false;
+  std::string dataDir;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App cli{"tapfit: a casual 3D tap game"};
+  cli.add_flag("--headless", options.headless, "Run without a window");
+  cli.add_option("--frames", options.frames, "Frames to run headless")->check(CLI::PositiveNumber);
+  cli.add_option("--seed", options.seed, "Seed of the random source");
+  auto* debugFlag = cli.add_flag("--debug", options.debug, "Report a debug build (diagnostics on)");
+  cli.add_flag("--release", options.release, "Report a release build (diagnostics off)")->excludes(debugFlag);
+  cli.add_option("--data-dir", options.dataDir, "Folder for the preference store");
+  CLI11_PARSE(cli, argc, argv);
+
+  engine::EngineOptions engineOptions;
+#ifdef NDEBUG
+  engineOptions.debugBuild = options.debug;
+#else
+  engineOptions.debugBuild = !options.release;
+#endif
+  engine::Random::InitState(static_cast<int>(options.seed));
+  engine::Engine engine(engineOptions);
+
+  if (!options.headless) {
+    engine::Log::Info("No window support yet; running headless.");
+  }
+  constexpr float kFrame = 1.0f / 60.0f;
+  for (int i = 0; i < options.frames; ++i)
+    engine.Step(kFrame);
+  std::printf("tapfit: ran %lld frames headless (%.2f s of game time)\n",
+              static_cast<long long>(engine.GetClock().FrameCount()), engine.GetClock().GameTime());
+  return 0;
+}

@@ -1,0 +1,104 @@
+#include "engine/Engine.h"
+
+#include <vector>
+
+#include "engine/Errors.h"
+#include "engine/app/ApplicationState.h"
+#include "engine/input/InputState.h"
+#include "engine/object/FrameLoop.h"
+#include "engine/object/SceneManager.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+std::vector<std::function<void()>>& ShutdownHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : clock_(std::make_unique<Clock>()),
+      input_(std::make_unique<InputState>()),
+      application_(std::make_unique<ApplicationState>()),
+      loop_(std::make_unique<FrameLoop>(*clock_)),
+      resources_(std::make_unique<ResourceStore>()) {
+  if (current) throw InvalidOperationError("Another engine is already running.");
+  current = this;
+  application_->SetDebugBuild(options.debugBuild);
+  scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+  // Objects get their destruction calls while every engine service is still there.
+  scenes_->DestroyAll();
+  scenes_.reset();
+  resources_.reset();
+  loop_.reset();
+  RunShutdownHooks();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw InvalidOperationError("No engine is running.");
+  return *current;
+}
+
+Engine* Engine::CurrentOrNull() {
+  return current;
+}
+
+void Engine::AddShutdownHook(std::function<void()> hook) {
+  ShutdownHooks().push_back(std::move(hook));
+}
+
+void Engine::RunShutdownHooks() {
+  std::vector<std::function<void()>> hooks;
+  hooks.swap(ShutdownHooks());
+  for (auto& hook : hooks)
+    hook();
+}
+
+void Engine::Step(float deltaSeconds) {
+  clock_->BeginFrame(deltaSeconds);
+  input_->BeginFrame();
+  loop_->RunPhase(FramePhase::Input);
+  while (clock_->NextFixedStep()) {
+    loop_->RunFixedUpdate();
+    loop_->RunPhase(FramePhase::FixedStep);
+  }
+  loop_->RunStarts();
+  loop_->RunUpdate();
+  loop_->RunRoutines();
+  loop_->RunPhase(FramePhase::Tweens);
+  loop_->RunLateUpdate();
+  loop_->RunPhase(FramePhase::Render);
+  loop_->RunGUI();
+  loop_->RunEndOfFrameRoutines();
+  loop_->RunPhase(FramePhase::EndOfFrame);
+  loop_->RunDestroys();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Engine::SendApplicationPause(bool paused) {
+  loop_->SendApplicationPause(paused);
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+  application_->SetFocused(focused);
+  loop_->SendApplicationFocus(focused);
+}
+
+void Engine::SendApplicationQuit() {
+  loop_->SendApplicationQuit();
+}
+
+}  // namespace engine

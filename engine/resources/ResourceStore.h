@@ -1,0 +1,52 @@
+#pragma once
+// Loaded assets by path. The store owns them; they stay loaded until unloaded or the engine stops.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "engine/resources/ResourceSource.h"
+
+namespace engine {
+
+class ResourceStore {
+ public:
+  ResourceStore();
+  ~ResourceStore();
+  ResourceStore(const ResourceStore&) = delete;
+  ResourceStore& operator=(const ResourceStore&) = delete;
+
+  // Sources added later are asked first, so a test source can shadow the shipped files.
+  void AddSource(std::shared_ptr<ResourceSource> source);
+  void RemoveSource(const ResourceSource* source);
+
+  // The asset at `path` (loaded on first use), or nullptr when no source has it.
+  Object* Load(std::string_view path);
+  bool IsLoaded(std::string_view path) const;
+  // Keeps an object made at run time alive for the engine's life (a settings fallback).
+  Object* Adopt(std::unique_ptr<Object> object);
+  void Unload(const Object* asset);
+  void UnloadAll();
+
+ private:
+  std::vector<std::shared_ptr<ResourceSource>> sources_;
+  std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded_;
+  std::vector<std::unique_ptr<Object>> adopted_;
+};
+
+// Static facade over the running engine's store.
+class Resources {
+ public:
+  static Ref<Object> Load(std::string_view path);
+  template <class T>
+  static Ref<T> Load(std::string_view path) {
+    return Load(path).As<T>();
+  }
+  static void UnloadAsset(const Object* asset);
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// A fresh engine for each test, a log that the test can read, and frame stepping with a fixed delta.
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/log/MemoryLogSink.h"
+#include "engine/log/ScopedLogSink.h"
+
+namespace testsupport {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit EngineTest(engine::EngineOptions options = {});
+  ~EngineTest() override;
+
+  // Runs `frames` frames of `delta` seconds each.
+  void Step(int frames = 1, float delta = kFrame);
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::MemoryLogSink& LogSink() { return log_; }
+
+ private:
+  engine::MemoryLogSink log_;
+  engine::ScopedLogSink logScope_{log_};
+  bool consoleWas_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testsupport
