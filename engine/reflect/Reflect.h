@@ -34,6 +34,7 @@
 // since the standard containers claim to be copyable whatever their elements.
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -118,34 +119,30 @@ struct ReflectAccess {
 #define FIELD(member, ...) \
   ::engine::detail::Field<EngineReflectSelf, &EngineReflectSelf::member>(#member __VA_OPT__(, ) __VA_ARGS__)
 
-#define ENGINE_REFLECT_ENUM_BODY_(Type, flags, ...)                                      \
-  EngineReflectEnum(Type*) {                                                             \
-    using enum Type;                                                                     \
-    static constexpr Type engineReflectValues_[] = {__VA_ARGS__};                        \
-    return {#__VA_ARGS__, engineReflectValues_, std::size(engineReflectValues_), flags}; \
+// clang-format off
+#define ENGINE_REFLECT_ENUM_(Specifier, Type, flags, ...)                                  \
+  Specifier ::engine::detail::EnumList<Type> EngineReflectEnum(Type*) {                    \
+    using enum Type;                                                                       \
+    static constexpr Type engineReflectValues_[] = {__VA_ARGS__};                          \
+    return {#__VA_ARGS__, engineReflectValues_, std::size(engineReflectValues_), flags};   \
   }
 
-#define REFLECT_ENUM(Type, ...)                                                       \
-  [[maybe_unused]] inline ::engine::detail::EnumList<Type> ENGINE_REFLECT_ENUM_BODY_( \
-      Type, false, __VA_ARGS__) inline const ::engine::detail::TypeRegistrar<Type>    \
-      engineReflectRegistrar_##Type{};
-#define REFLECT_FLAGS(Type, ...)                                                      \
-  [[maybe_unused]] inline ::engine::detail::EnumList<Type> ENGINE_REFLECT_ENUM_BODY_( \
-      Type, true, __VA_ARGS__) inline const ::engine::detail::TypeRegistrar<Type>     \
-      engineReflectRegistrar_##Type{};
-#define REFLECT_NESTED_ENUM(Type, ...)                                                    \
-  friend ::engine::detail::EnumList<Type> ENGINE_REFLECT_ENUM_BODY_(                      \
-      Type, false, __VA_ARGS__) static inline const ::engine::detail::TypeRegistrar<Type> \
-      engineReflectRegistrar_##Type{};
-#define REFLECT_NESTED_FLAGS(Type, ...)                                                  \
-  friend ::engine::detail::EnumList<Type> ENGINE_REFLECT_ENUM_BODY_(                     \
-      Type, true, __VA_ARGS__) static inline const ::engine::detail::TypeRegistrar<Type> \
-      engineReflectRegistrar_##Type{};
-
-#define REFLECT_OPAQUE(Type)                                          \
-  [[maybe_unused]] inline constexpr bool EngineReflectOpaque(Type*) { \
-    return true;                                                      \
-  }                                                                   \
+#define REFLECT_ENUM(Type, ...)                                                            \
+  ENGINE_REFLECT_ENUM_(inline, Type, false, __VA_ARGS__)                                   \
   inline const ::engine::detail::TypeRegistrar<Type> engineReflectRegistrar_##Type{};
+#define REFLECT_FLAGS(Type, ...)                                                           \
+  ENGINE_REFLECT_ENUM_(inline, Type, true, __VA_ARGS__)                                    \
+  inline const ::engine::detail::TypeRegistrar<Type> engineReflectRegistrar_##Type{};
+#define REFLECT_NESTED_ENUM(Type, ...)                                                     \
+  ENGINE_REFLECT_ENUM_(friend, Type, false, __VA_ARGS__)                                   \
+  static inline const ::engine::detail::TypeRegistrar<Type> engineReflectRegistrar_##Type{};
+#define REFLECT_NESTED_FLAGS(Type, ...)                                                    \
+  ENGINE_REFLECT_ENUM_(friend, Type, true, __VA_ARGS__)                                    \
+  static inline const ::engine::detail::TypeRegistrar<Type> engineReflectRegistrar_##Type{};
+
+#define REFLECT_OPAQUE(Type)                                                               \
+  inline constexpr bool EngineReflectOpaque(Type*) { return true; }                        \
+  inline const ::engine::detail::TypeRegistrar<Type> engineReflectRegistrar_##Type{};
+// clang-format on
 
 #include "engine/reflect/TypeBuilders.h"
