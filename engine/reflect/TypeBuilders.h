@@ -455,6 +455,8 @@ void BuildClass(TypeInfo& info) {
 
   if constexpr (std::is_base_of_v<Object, T>) {
     // Engine objects are made by the engine, never copied or boxed.
+    info.FromObject = [](Object* object) -> void* { return dynamic_cast<T*>(object); };
+    info.ToObject = [](void* instance) -> Object* { return static_cast<T*>(instance); };
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       info.CreateObject = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     }
@@ -471,6 +473,8 @@ inline void BuildObjectRoot(TypeInfo& info) {
   SetIdentity<Object>(info, TypeKind::Class);
   info.isObject = true;
   info.isPolymorphic = true;
+  info.FromObject = [](Object* object) -> void* { return object; };
+  info.ToObject = [](void* instance) { return static_cast<Object*>(instance); };
 }
 
 // --- Containers

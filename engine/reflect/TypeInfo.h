@@ -133,6 +133,10 @@ struct TypeInfo {
   void* (*ToBase)(void* object) = nullptr;
   // Class deriving from engine::Object: a new instance; null when abstract or not default constructible.
   std::unique_ptr<Object> (*CreateObject)() = nullptr;
+  // Class deriving from engine::Object: `object` as an instance of this type, the address field accessors
+  // expect (not always the Object's own address); nullptr when it is not one. ToObject goes back.
+  void* (*FromObject)(Object* object) = nullptr;
+  Object* (*ToObject)(void* instance) = nullptr;
 
   // List, Array, Map
   std::size_t (*Size)(const void* container) = nullptr;

@@ -109,10 +109,7 @@ Variant Variant::FromValue(const TypeInfo& type, const void* value) {
   }
   if (&type == &TypeOf<VariantList>()) return Variant(*static_cast<const VariantList*>(value));
   if (&type == &TypeOf<VariantDict>()) return Variant(*static_cast<const VariantDict*>(value));
-  if (type.isObject) {
-    throw InvalidOperationError("Engine objects go into a Variant as references (Ref), not as " +
-                                type.fullName + " values.");
-  }
+  if (type.isObject) return Variant(Ref<Object>(type.ToObject(const_cast<void*>(value))));
   return FromBox(Box::Copy(type, value));
 }
 

@@ -90,8 +90,9 @@ class Variant {
   Variant(const Ref<U>& object) : value_(Ref<Object>(object)) {}
 
   // Any supported value: scalars, strings, VariantList and VariantDict stay as they are, enumerations keep
-  // their type, optionals and pointers unwrap (none when empty), engine references stay references, and
-  // everything else is copied into a box. Throws InvalidOperationError for values that cannot be copied.
+  // their type, optionals and pointers unwrap (none when empty), engine references stay references (an
+  // engine object itself becomes a reference to it), and everything else is copied into a box. Throws
+  // InvalidOperationError for values that cannot be copied.
   template <class T>
   static Variant From(const T& value) {
     if constexpr (std::is_same_v<T, Variant>) {

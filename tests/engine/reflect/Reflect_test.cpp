@@ -118,6 +118,13 @@ class AbstractThing : public engine::Object {
   REFLECT_DERIVED(AbstractThing, engine::Object)
 };
 
+// The Object part is not at the start of the instance, so an Object* is not the instance's address.
+class Gadget : public Interface, public engine::Object {
+ public:
+  int power = 0;
+  REFLECT_DERIVED(Gadget, engine::Object, FIELD(power))
+};
+
 struct Links {
   engine::Ref<Thing> thing;
   REFLECT(Links, FIELD(thing))
@@ -490,6 +497,16 @@ TEST(ReflectTest, EngineObjectsAreCreatedAndReferencedByType) {
   ref.SetObject(&links.thing, created.get());
   created.reset();
   EXPECT_EQ(ref.GetObject(&links.thing), nullptr);  // destroyed: reads empty
+
+  // Fields of an engine object are reached from its Object pointer through FromObject.
+  const TypeInfo& gadgetType = TypeOf<Gadget>();
+  std::unique_ptr<engine::Object> gadget = gadgetType.CreateObject();
+  void* instance = gadgetType.FromObject(gadget.get());
+  EXPECT_NE(instance, static_cast<void*>(gadget.get()));
+  *static_cast<int*>(gadgetType.FindField("power")->Address(instance)) = 3;
+  EXPECT_EQ(dynamic_cast<Gadget&>(*gadget).power, 3);
+  EXPECT_EQ(gadgetType.ToObject(instance), gadget.get());
+  EXPECT_EQ(gadgetType.FromObject(other.get()), nullptr);
 }
 
 TEST(ReflectTest, TemplateBaseFieldsAreListedByTheConcreteClass) {

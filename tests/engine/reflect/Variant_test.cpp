@@ -220,7 +220,8 @@ TEST(VariantTest, EngineObjectsAreHeldByReference) {
   EXPECT_FALSE(held.IsNone());
   prop.reset();
   EXPECT_TRUE(held.IsNone());  // a destroyed object reads as none
-  EXPECT_THROW(Variant::FromValue(TypeOf<Prop>(), other.get()), InvalidOperationError);
+  const Variant object = Variant::FromValue(TypeOf<Other>(), other.get());
+  EXPECT_EQ(object.Get<Ref<engine::Object>>().Get(), other.get());
 }
 
 TEST(VariantTest, NumericConversionsCheckTheirRange) {
