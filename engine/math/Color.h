@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ struct Color {
   // Opaque colour from hue (wrapped into [0, 1)), saturation and value; without hdr the
   // channels are clamped to [0, 1].
   static Color HSVToRGB(float h, float s, float v, bool hdr = true);
+
+  REFLECT(Color, FIELD(r), FIELD(g), FIELD(b), FIELD(a))
 };
 
 inline Color operator+(Color x, Color y) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ struct Color32 {
   // Per channel, rounded to the nearest byte; Lerp clamps t to [0, 1], LerpUnclamped clamps the bytes.
   static Color32 Lerp(Color32 x, Color32 y, float t);
   static Color32 LerpUnclamped(Color32 x, Color32 y, float t);
+
+  REFLECT(Color32, FIELD(r), FIELD(g), FIELD(b), FIELD(a))
 };
 
 inline bool operator==(Color32 x, Color32 y) {

@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -57,6 +58,8 @@ struct Quaternion {
   static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
   // Turns `from` towards `to` by at most maxDegreesDelta degrees (a negative delta turns away).
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
+
+  REFLECT(Quaternion, FIELD(x), FIELD(y), FIELD(z), FIELD(w))
 };
 
 // Composition: (a * b) * v == a * (b * v), so b is applied first.

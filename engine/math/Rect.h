@@ -3,6 +3,7 @@
 // Min and max are x and x + width as stored; a negative size makes an empty rectangle for Contains.
 
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ struct Rect {
   bool Overlaps(const Rect& o) const {
     return o.XMax() > XMin() && o.XMin() < XMax() && o.YMax() > YMin() && o.YMin() < YMax();
   }
+
+  REFLECT(Rect, FIELD(x), FIELD(y), FIELD(width), FIELD(height))
 };
 
 // Exact, field by field.

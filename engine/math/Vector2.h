@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -78,6 +79,8 @@ struct Vector2 {
   static Vector2 Reflect(Vector2 direction, Vector2 normal);
   // `v` turned 90 degrees counter-clockwise.
   static Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
+
+  REFLECT(Vector2, FIELD(x), FIELD(y))
 };
 
 inline Vector2 operator+(Vector2 a, Vector2 b) {

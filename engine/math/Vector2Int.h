@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -58,6 +59,8 @@ struct Vector2Int {
   static Vector2Int FloorToInt(Vector2 v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)}; }
   static Vector2Int CeilToInt(Vector2 v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
   static Vector2Int RoundToInt(Vector2 v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
+
+  REFLECT(Vector2Int, FIELD(x), FIELD(y))
 };
 
 inline Vector2Int operator+(Vector2Int a, Vector2Int b) {

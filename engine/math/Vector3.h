@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -99,6 +100,8 @@ struct Vector3 {
   static Vector3 Project(Vector3 v, Vector3 onNormal);
   static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
   static Vector3 Reflect(Vector3 direction, Vector3 normal);
+
+  REFLECT(Vector3, FIELD(x), FIELD(y), FIELD(z))
 };
 
 inline Vector3 operator+(Vector3 a, Vector3 b) {

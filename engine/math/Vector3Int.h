@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ struct Vector3Int {
   static Vector3Int RoundToInt(Vector3 v) {
     return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y), Mathf::RoundToInt(v.z)};
   }
+
+  REFLECT(Vector3Int, FIELD(x), FIELD(y), FIELD(z))
 };
 
 inline Vector3Int operator+(Vector3Int a, Vector3Int b) {

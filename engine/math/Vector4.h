@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -94,6 +95,8 @@ struct Vector4 {
   static Vector4 ClampMagnitude(Vector4 v, float maxLength);
   // Zero when onNormal is zero.
   static Vector4 Project(Vector4 v, Vector4 onNormal);
+
+  REFLECT(Vector4, FIELD(x), FIELD(y), FIELD(z), FIELD(w))
 };
 
 inline Vector4 operator+(Vector4 a, Vector4 b) {

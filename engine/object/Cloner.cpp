@@ -91,6 +91,10 @@ std::unique_ptr<GameObject> Cloner::CloneTree(const GameObject& source) {
 
 void Cloner::CopyFields(const Component& from, Component& to) {
   const TypeInfo& type = *to.Type();
+  // Field accessors want the object as its own type, which need not share the Component's address.
+  void* target = type.FromObject(&to);
+  void* source = type.FromObject(const_cast<Component*>(&from));
+  if (!target || !source) return;
   for (const FieldInfo& field : type.AllFields()) {
     if (!field.serialized) continue;
     if (!field.type->CopyAssign) {
@@ -99,9 +103,9 @@ void Cloner::CopyFields(const Component& from, Component& to) {
           &from);
       continue;
     }
-    void* target = field.Address(&to);
-    field.type->CopyAssign(target, field.Address(const_cast<Component*>(&from)));
-    Remap(target, *field.type);
+    void* value = field.Address(target);
+    field.type->CopyAssign(value, field.Address(source));
+    Remap(value, *field.type);
   }
 }
 

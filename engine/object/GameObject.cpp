@@ -29,6 +29,10 @@ std::unique_ptr<GameObject> GameObject::MakeDetached(std::string name) {
   return std::make_unique<GameObject>(ConstructKey{}, std::move(name));
 }
 
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+  return MakeDetached(std::move(name));
+}
+
 GameObject* GameObject::Create(std::string name) {
   auto object = MakeDetached(std::move(name));
   GameObject* raw = object.get();

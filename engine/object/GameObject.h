@@ -28,6 +28,9 @@ class GameObject final : public Object {
 
   // Creates an active object at the root of the active scene. The scene owns it.
   static GameObject* Create(std::string name = "New Game Object");
+  // An object in no scene, owned by the caller: a template for Instantiate, as the resource loader makes
+  // them. Its components are never created or run; copies of it are.
+  static std::unique_ptr<GameObject> CreateDetached(std::string name);
   // Creates an object and adds components of the given reflected types at once.
   static GameObject* Create(std::string name, std::initializer_list<const TypeInfo*> components);
 

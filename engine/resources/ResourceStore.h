@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/resources/ResourceSource.h"
@@ -42,9 +43,15 @@ class ResourceStore {
 class Resources {
  public:
   static Ref<Object> Load(std::string_view path);
+  // A component type finds the component on a template object's root.
   template <class T>
   static Ref<T> Load(std::string_view path) {
-    return Load(path).As<T>();
+    Ref<Object> asset = Load(path);
+    if constexpr (std::is_base_of_v<Component, T>) {
+      if (auto* templateObject = dynamic_cast<GameObject*>(asset.Get()))
+        return Ref<T>(templateObject->GetComponent<T>());
+    }
+    return asset.As<T>();
   }
   static void UnloadAsset(const Object* asset);
 };

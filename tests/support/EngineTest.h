@@ -1,5 +1,8 @@
 #pragma once
 // A fresh engine for each test, a log that the test can read, and frame stepping with a fixed delta.
+// The engine shuts down after the test body, and its objects still get OnDisable and OnDestroy then:
+// a subscriber that captures a local of the test body by reference must be removed before the body
+// ends, or capture shared state instead.
 
 #include <gtest/gtest.h>
 

@@ -92,6 +92,25 @@ TEST_F(EngineClassesExtensionTest, InstantiateOfAMissingResourceIsNoneAndLogged)
   EXPECT_EQ(parent->GetTransform()->ChildCount(), 0);
 }
 
+TEST_F(EngineClassesExtensionTest, InstantiateCopiesTheTemplateAtAResourcePath) {
+  auto source = std::make_shared<engine::MemoryResourceSource>();
+  source->Add("Prefabs/Marker", [] {
+    std::unique_ptr<GameObject> made = GameObject::CreateDetached("Marker");
+    made->AddComponent<EceMarker>();
+    return std::unique_ptr<engine::Object>(std::move(made));
+  });
+  Engine().GetResources().AddSource(source);
+  GameObject* parent = GameObject::Create("parent");
+
+  GameObject* copy =
+      EngineClassesExtension::Instantiate<GameObject>("Prefabs/Marker", parent->GetTransform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetTransform()->Parent(), parent->GetTransform());
+  EceMarker* marker = EngineClassesExtension::Instantiate<EceMarker>("Prefabs/Marker", nullptr);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_NE(marker->GetGameObject(), copy);
+}
+
 TEST_F(EngineClassesExtensionTest, ResetsUnderAMovedRotatedScaledParent) {
   GameObject* parent = GameObject::Create("parent");
   parent->GetTransform()->SetPosition({5, 6, 7});
