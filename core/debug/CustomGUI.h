@@ -54,7 +54,8 @@ class CustomGUI : public SingletonBehaviour<CustomGUI> {
   int clickTimesIndex = 0;
 
   REFLECT_DERIVED(CustomGUI, SingletonBehaviour<CustomGUI>, FIELD(shouldStopTouches), FIELD(clicksCount),
-                  FIELD(secondsForClicks))
+                  FIELD(secondsForClicks), FIELD(clicksRectMinRelativePosition),
+                  FIELD(clicksRectMaxRelativePosition))
 };
 
 }  // namespace tapfit
