@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/object/Guarded.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
@@ -13,18 +14,6 @@
 
 namespace engine {
 namespace {
-
-// Game code that throws loses only its own call, as a script error would; the frame goes on.
-template <class F>
-void Guarded(const Object* context, const char* what, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log::Error(std::string(what) + " threw: " + error.what(), context);
-  } catch (...) {
-    Log::Error(std::string(what) + " threw an unknown exception", context);
-  }
-}
 
 bool Started(const Behaviour* behaviour) {
   return behaviour->IsActiveAndEnabled();

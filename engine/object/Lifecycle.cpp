@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/object/Guarded.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/FrameLoop.h"
 #include "engine/object/GameObject.h"
@@ -17,17 +18,6 @@ namespace {
 
 FrameLoop& Loop() {
   return Engine::Current().GetFrameLoop();
-}
-
-template <class F>
-void Guarded(const Object* context, const char* what, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log::Error(std::string(what) + " threw: " + error.what(), context);
-  } catch (...) {
-    Log::Error(std::string(what) + " threw an unknown exception", context);
-  }
 }
 
 // Behaviours of an object, held by Ref so a callback that destroys a sibling cannot leave us dangling.
