@@ -7,6 +7,8 @@
 #include "engine/input/InputState.h"
 #include "engine/object/FrameLoop.h"
 #include "engine/object/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/time/Clock.h"
 
@@ -30,6 +32,8 @@ Engine::Engine(EngineOptions options)
       resources_(std::make_unique<ResourceStore>()) {
   if (current) throw InvalidOperationError("Another engine is already running.");
   current = this;
+  preferences_ = std::make_unique<PreferenceStore>(options.preferencesPath);
+  PlayerPrefs::SetStore(preferences_.get());
   application_->SetDebugBuild(options.debugBuild);
   scenes_ = std::make_unique<SceneManager>();
 }
@@ -40,6 +44,8 @@ Engine::~Engine() {
   scenes_.reset();
   resources_.reset();
   loop_.reset();
+  PlayerPrefs::SetStore(nullptr);
+  preferences_.reset();  // flushes what is still pending
   RunShutdownHooks();
   current = nullptr;
 }

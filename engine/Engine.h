@@ -2,6 +2,7 @@
 // The engine instance: owns scenes, clock, input and application facts, and runs one frame per Step.
 // One engine is current at a time; the static facades (Time, Input, Application, Screen) read it.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -13,9 +14,12 @@ class ApplicationState;
 class SceneManager;
 class FrameLoop;
 class ResourceStore;
+class PreferenceStore;
 
 struct EngineOptions {
   bool debugBuild = true;  // what Application::IsDebugBuild reports
+  // The preference database; empty keeps preferences in memory only (tests, tools).
+  std::filesystem::path preferencesPath;
 };
 
 class Engine {
@@ -43,6 +47,7 @@ class Engine {
   SceneManager& GetScenes() { return *scenes_; }
   FrameLoop& GetFrameLoop() { return *loop_; }
   ResourceStore& GetResources() { return *resources_; }
+  PreferenceStore& GetPreferences() { return *preferences_; }
 
   // Process-wide registries tied to the running engine (singleton tables) reset themselves here,
   // after every object is gone, so a new engine starts clean.
@@ -57,6 +62,7 @@ class Engine {
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<ResourceStore> resources_;
+  std::unique_ptr<PreferenceStore> preferences_;
 };
 
 }  // namespace engine

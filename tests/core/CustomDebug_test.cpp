@@ -39,7 +39,7 @@ TEST_F(CustomDebugTest, BadFormatIsReportedInsteadOfThrown) {
 
 class ReleaseCustomDebugTest : public testsupport::EngineTest {
  protected:
-  ReleaseCustomDebugTest() : EngineTest(engine::EngineOptions{.debugBuild = false}) {}
+  ReleaseCustomDebugTest() : EngineTest(ReleaseBuild()) {}
 };
 
 TEST_F(ReleaseCustomDebugTest, ReleaseBuildLogsAndFormatsNothing) {

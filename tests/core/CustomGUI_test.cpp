@@ -173,7 +173,7 @@ TEST_F(CustomGUITest, StopTouchesHidesInputFromGameCodeWhileTheOverlayIsOn) {
 
 class ReleaseCustomGUITest : public CustomGUITest {
  protected:
-  ReleaseCustomGUITest() : CustomGUITest(engine::EngineOptions{.debugBuild = false}) {}
+  ReleaseCustomGUITest() : CustomGUITest(ReleaseBuild()) {}
 };
 
 TEST_F(ReleaseCustomGUITest, ReleaseBuildRemovesTheSwitchAtCreation) {

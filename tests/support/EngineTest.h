@@ -17,6 +17,13 @@ class EngineTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   explicit EngineTest(engine::EngineOptions options = {});
+
+  // Options of an engine that reports a release build (diagnostics off).
+  static engine::EngineOptions ReleaseBuild() {
+    engine::EngineOptions options;
+    options.debugBuild = false;
+    return options;
+  }
   ~EngineTest() override;
 
   // Runs `frames` frames of `delta` seconds each.
