@@ -1,0 +1,106 @@
+#pragma once
+// The device preference store: 32-bit integers, 32-bit floats and strings by key, held in memory and
+// committed to one SQLite database file by Flush. Main thread only; there is no lock.
+//
+// Writes are visible at once. Flush writes every change since the last flush in one transaction
+// (WAL journal, synchronous FULL), so a crash keeps either the old or the new state of a flush, never a
+// mix of both. Any key text is legal, the empty key included. A key holds one kind at a time: a set of
+// another kind replaces the value, and a getter of another kind reads its default.
+//
+// Opening never fails. A missing file starts empty and is created by the first flush that has something
+// to write. A file that cannot be read as a preference database (not a database, damaged, another
+// schema) is renamed to "<path>.corrupt-<n>" with its WAL file, the move is logged as an error naming
+// both paths, and the store starts empty. A flush that cannot write logs an error, returns false and
+// keeps every change in memory, so the next flush tries again with all of them.
+//
+// The destructor flushes what is still pending: dropping the store never loses writes silently.
+// An empty path makes a store that lives in memory only (tests, tools); its flushes always succeed.
+//
+// On disk: table prefs(key TEXT PRIMARY KEY, kind INTEGER, value), PRAGMA user_version 1.
+//   kind 0  integer  value INTEGER, the int32
+//   kind 1  float    value INTEGER, the float's 32 bits as an int32 (a REAL column would turn NaN
+//                    into NULL; the bits keep NaN payloads, infinities and -0 exact)
+//   kind 2  string   value TEXT, bound with its length, so newlines and NUL bytes survive
+// Keys and values only ever reach SQL as bound parameters of prepared statements.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The value index of each kind in the store, and its number in the database's kind column.
+enum class PreferenceKind : int { Int = 0, Float = 1, String = 2 };
+
+class PreferenceStore {
+ public:
+  static constexpr int SchemaVersion = 1;
+
+  // Opens (or prepares to create) the database at `path`; an empty path keeps everything in memory.
+  explicit PreferenceStore(std::filesystem::path path = {});
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  // The stored value, or `defaultValue` when the key is missing or holds another kind.
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  bool HasKey(std::string_view key) const;
+  std::optional<PreferenceKind> KindOf(std::string_view key) const;
+
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Commits every change since the last successful flush in one transaction. Returns false (and logs)
+  // when the database cannot be written; the changes then stay pending.
+  bool Flush();
+
+  bool HasUnflushedChanges() const { return clearOnFlush_ || !dirty_.empty(); }
+  std::size_t Count() const;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  class Database;
+
+  using Value = std::variant<std::int32_t, float, std::string>;
+  struct Entry {
+    Value value;
+    bool present = true;  // false: deleted since the last flush, the row still to be removed
+    bool dirty = false;   // listed in dirty_
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+  };
+  using EntryMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+  const Entry* Find(std::string_view key) const;
+  Entry& Write(std::string_view key);
+  void Load();
+  bool Connect(bool create);
+  bool WriteChanges();
+  void FinishFlush();
+
+  std::filesystem::path path_;
+  std::unique_ptr<Database> db_;
+  EntryMap entries_;
+  // Nodes of entries_ changed since the last flush; map nodes keep their address across rehashing.
+  std::vector<EntryMap::value_type*> dirty_;
+  bool clearOnFlush_ = false;  // DeleteAll since the last flush: the flush empties the table first
+  // The file was created after the last flush (the old one missing or set aside): write every entry.
+  bool writeEverything_ = false;
+};
+
+}  // namespace engine
