@@ -38,18 +38,29 @@ bool IsDamage(int code) {
   }
 }
 
+std::string Enclosed(char mark, std::string_view text, std::string_view tail = {}) {
+  // Appended piece by piece: GCC 12 at -O3 warns falsely about "'" + std::string.
+  std::string result;
+  result.reserve(text.size() + tail.size() + 2);
+  result += mark;
+  result += text;
+  result += tail;
+  result += mark;
+  return result;
+}
+
 std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  return Enclosed('\'', path.string());
 }
 
 // Keys may be kilobytes of anything; a log line shows their start, cut on a character boundary.
 std::string KeyForLog(std::string_view key) {
   constexpr std::size_t kShown = 64;
-  if (key.size() <= kShown) return "\"" + std::string(key) + "\"";
+  if (key.size() <= kShown) return Enclosed('"', key);
   std::size_t end = kShown;
   while (end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0) == 0x80)
     --end;
-  return "\"" + std::string(key.substr(0, end)) + "...\"";
+  return Enclosed('"', key.substr(0, end), "...");
 }
 
 bool FileExists(const fs::path& path) {
