@@ -137,7 +137,7 @@ TEST(PreferenceStoreCrashTest, AKilledWriterLeavesOneWholeGeneration) {
     const int flushes = std::uniform_int_distribution<int>(1, 4)(random);
     const Phase killAfter =
         std::uniform_int_distribution<int>(0, 1)(random) ? Phase::Started : Phase::Committed;
-    const int spin = std::uniform_int_distribution<int>(0, 200000)(random);
+    const int spin = std::uniform_int_distribution<int>(0, 2000000)(random);
 
     int lastCommitted = stored;
     {
