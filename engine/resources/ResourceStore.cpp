@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/object/FrameLoop.h"
+#include "engine/object/Guarded.h"
 
 namespace engine {
 
 ResourceStore::ResourceStore() = default;
 
-ResourceStore::~ResourceStore() = default;
+ResourceStore::~ResourceStore() {
+  if (loop_) loop_->Phase(FramePhase::Input).Remove(Delegate<void()>(this, &ResourceStore::CompletePending));
+}
 
 void ResourceStore::AddSource(std::shared_ptr<ResourceSource> source) {
   if (source) sources_.insert(sources_.begin(), std::move(source));
@@ -54,8 +58,34 @@ void ResourceStore::UnloadAll() {
   adopted_.clear();
 }
 
+std::shared_ptr<ResourceRequest> ResourceStore::LoadAsync(std::string_view path) {
+  if (!loop_) {
+    loop_ = &Engine::Current().GetFrameLoop();
+    loop_->Phase(FramePhase::Input).Add(Delegate<void()>(this, &ResourceStore::CompletePending));
+  }
+  auto request = std::make_shared<ResourceRequest>(std::string(path));
+  pending_.push_back(request);
+  return request;
+}
+
+void ResourceStore::CompletePending() {
+  if (pending_.empty()) return;
+  // Requests made by a completion handler wait for the next frame.
+  std::vector<std::shared_ptr<ResourceRequest>> batch;
+  batch.swap(pending_);
+  for (const auto& request : batch) {
+    Ref<Object> asset;
+    Guarded(nullptr, "Resources.LoadAsync", [&] { asset = Ref<Object>(Load(request->Path())); });
+    Guarded(nullptr, "Resources.LoadAsync completion", [&] { request->Complete(asset); });
+  }
+}
+
 Ref<Object> Resources::Load(std::string_view path) {
   return Ref<Object>(Engine::Current().GetResources().Load(path));
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
+  return Engine::Current().GetResources().LoadAsync(path);
 }
 
 void Resources::UnloadAsset(const Object* asset) {

@@ -10,9 +10,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
+#include "engine/resources/ResourceRequest.h"
 #include "engine/resources/ResourceSource.h"
 
 namespace engine {
+
+class FrameLoop;
 
 class ResourceStore {
  public:
@@ -33,16 +36,26 @@ class ResourceStore {
   void Unload(const Object* asset);
   void UnloadAll();
 
+  // Loads `path` at the start of the next frame (the input phase of the running engine's frame loop) and
+  // completes the request there, on the main thread, whether or not the asset was loaded already.
+  std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+
  private:
+  void CompletePending();
+
   std::vector<std::shared_ptr<ResourceSource>> sources_;
   std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded_;
   std::vector<std::unique_ptr<Object>> adopted_;
+  std::vector<std::shared_ptr<ResourceRequest>> pending_;
+  FrameLoop* loop_ = nullptr;  // hooked on the first LoadAsync; the engine keeps it alive longer than us
 };
 
 // Static facade over the running engine's store.
 class Resources {
  public:
   static Ref<Object> Load(std::string_view path);
+  // Completes on a later frame; see ResourceStore::LoadAsync.
+  static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
   // A component type finds the component on a template object's root.
   template <class T>
   static Ref<T> Load(std::string_view path) {
