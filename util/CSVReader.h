@@ -23,7 +23,9 @@ class CSVReader {
   // ends the line stays on the last field: a,b, -> "a", "b,".
   static std::vector<std::string> SplitCsvLine(std::string_view line);
   static CsvGrid SplitCsvGrid(std::string_view csvText);
-  // Escapes `json` for one field: double quotes doubled, then every comma written as `","`.
+  // Escapes `json` for one field: double quotes doubled, then every comma written as `","`. Written after
+  // a key and a comma, the text splits back unchanged unless it is empty or has two commas with only
+  // double quotes between them (",," reads back as ",,\""): the dialect cannot tell whose quote is whose.
   static std::string GetJsonStringWithCsvFormat(std::string_view json);
   // Logs each row whose first cell is filled, every cell followed by ", ".
   static void DebugOutputGrid(const CsvGrid& grid);
