@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class Collider;
+class Collision;
+
 enum BehaviourHook : std::uint32_t {
   kHookUpdate = 1u << 0,
   kHookLateUpdate = 1u << 1,
@@ -52,12 +55,17 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
 
  private:
   friend class Lifecycle;
   friend class Cloner;
   friend class FrameLoop;
   friend class GameObject;
+  friend class PhysicsWorld;
 
   std::uint32_t hooks_ = 0;
   bool enabled_ = true;
