@@ -1,13 +1,14 @@
 #include "engine/text/Format.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <type_traits>
 
 #include "engine/Errors.h"
+#include "engine/text/DateTimeFormatter.h"
+#include "engine/text/NumberFormatter.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Guid.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 namespace {
@@ -19,66 +20,6 @@ constexpr const char* kBadIndex =
 constexpr int kMaxIndexOrWidth = 1000000;
 
 // --- Values
-
-// `digits` d1..dn stand for 0.d1..dn x 10^pointAt. The general form turns scientific when the point
-// lies beyond max(n, precision) digits (precision 15 for double, 7 for float) or more than three zeros
-// follow it: 1E+15, 1E+07f, 1E-05.
-std::string FromShortestDigits(const std::string& digits, int pointAt, int precision, bool negative) {
-  std::string out = negative ? "-" : "";
-  const std::size_t count = digits.size();
-  const int maxDigits = std::max(static_cast<int>(count), precision);
-  if (pointAt > maxDigits || pointAt < -3) {
-    out += digits[0];
-    if (count > 1) {
-      out += '.';
-      out.append(digits, 1, count - 1);
-    }
-    const int e = pointAt - 1;
-    out += e < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(e);
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-    return out;
-  }
-  if (pointAt <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-pointAt), '0');
-    out += digits;
-    return out;
-  }
-  const std::size_t whole = static_cast<std::size_t>(pointAt);
-  if (count <= whole) {
-    out += digits;
-    out.append(whole - count, '0');
-    return out;
-  }
-  out.append(digits, 0, whole);
-  out += '.';
-  out.append(digits, whole, count - whole);
-  return out;
-}
-
-template <class F>
-std::string FloatingText(F value) {
-  constexpr int precision = std::is_same_v<F, float> ? 7 : 15;
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (value == 0) return std::signbit(value) ? "-0" : "0";
-  char buffer[64];
-  // Shortest round-trip digits in scientific form: "d.dddde[+-]xx".
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof(buffer), std::abs(value), std::chars_format::scientific);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t e = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, e)) {
-    if (c != '.') digits += c;
-  }
-  while (digits.size() > 1 && digits.back() == '0')
-    digits.pop_back();
-  const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-  return FromShortestDigits(digits, exponent + 1, precision, value < 0);
-}
 
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
@@ -93,24 +34,57 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
-std::string CharText(char16_t unit) {
-  std::string out;
+void AppendChar(std::string& out, char16_t unit) {
   // A lone surrogate has no UTF-8 form.
   AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? char32_t{0xFFFD} : char32_t{unit});
-  return out;
 }
 
-std::string EnumText(const EnumValue& value) {
-  if (value.type) {
-    const std::string_view name = value.type->ValueName(value.value);
-    if (!name.empty()) return std::string(name);
+// G (and F, and none): the name, or the number when the value has no name; D the number; X eight
+// hexadecimal digits.
+void AppendEnum(std::string& out, const EnumValue& value, std::string_view format, const Culture& culture) {
+  const char kind = format.empty() ? 'G' : format.size() == 1 ? format[0] : '?';
+  switch (kind) {
+    case 'G':
+    case 'g':
+    case 'F':
+    case 'f':
+      if (value.type) {
+        const std::string_view name = value.type->ValueName(value.value);
+        if (!name.empty()) {
+          out += name;
+          return;
+        }
+      }
+      NumberFormatter::AppendTo(out, value.value, {}, culture);
+      return;
+    case 'D':
+    case 'd':
+      NumberFormatter::AppendTo(out, value.value, {}, culture);
+      return;
+    case 'X':
+    case 'x':
+      NumberFormatter::AppendTo(out, static_cast<std::uint32_t>(value.value), "X8", culture);
+      return;
+    default:
+      throw FormatError(
+          "Format string can be only \"G\", \"g\", \"X\", \"x\", \"F\", \"f\", \"D\" or \"d\".");
   }
-  return std::to_string(value.value);
 }
 
-std::string ObjectText(const Ref<Object>& object) {
-  const Object* live = object.Get();
-  return live ? live->Name() : "null";
+bool AppendBoxed(std::string& out, const Variant& value, std::string_view format, const Culture& culture) {
+  if (const DateTime* dateTime = value.TryGet<DateTime>()) {
+    DateTimeFormatter::AppendTo(out, *dateTime, format, culture);
+    return true;
+  }
+  if (const TimeSpan* span = value.TryGet<TimeSpan>()) {
+    DateTimeFormatter::AppendTo(out, *span, format, culture);
+    return true;
+  }
+  if (const Guid* guid = value.TryGet<Guid>()) {
+    out += guid->ToString(format);
+    return true;
+  }
+  return false;
 }
 
 // Width in UTF-16 code units, which is what alignment counts.
@@ -127,11 +101,11 @@ int TextWidth(std::string_view text) {
 
 class Parser {
  public:
-  Parser(std::string_view format, const std::vector<Variant>& args) : format_(format), args_(args) {}
+  Parser(std::string_view format, const std::vector<Variant>& args, const Culture& culture)
+      : format_(format), args_(args), culture_(culture) {}
 
-  std::string Run() {
-    std::string out;
-    out.reserve(format_.size());
+  void Run(std::string& out) {
+    out.reserve(out.size() + format_.size());
     while (pos_ < format_.size()) {
       const char c = format_[pos_++];
       if (c == '}') {
@@ -147,7 +121,6 @@ class Parser {
         out += c;
       }
     }
-    return out;
   }
 
  private:
@@ -190,11 +163,17 @@ class Parser {
     if (!Take('}')) throw FormatError(kBadFormat);
     if (index >= static_cast<int>(args_.size())) throw FormatError(kBadIndex);
 
-    const std::string text = FormatValue(args_[static_cast<std::size_t>(index)], formatString);
-    const int padding = std::abs(alignment) - TextWidth(text);
-    if (padding > 0 && alignment > 0) out.append(static_cast<std::size_t>(padding), ' ');
-    out += text;
-    if (padding > 0 && alignment < 0) out.append(static_cast<std::size_t>(padding), ' ');
+    const Variant& value = args_[static_cast<std::size_t>(index)];
+    const std::size_t start = out.size();
+    AppendValue(out, value, formatString, culture_);
+    if (alignment == 0) return;
+    const int padding = std::abs(alignment) - TextWidth(std::string_view(out).substr(start));
+    if (padding <= 0) return;
+    if (alignment > 0) {
+      out.insert(start, static_cast<std::size_t>(padding), ' ');
+    } else {
+      out.append(static_cast<std::size_t>(padding), ' ');
+    }
   }
 
   // Up to the closing brace, which stays for the caller; doubled braces stand for one.
@@ -226,49 +205,97 @@ class Parser {
 
   std::string_view format_;
   const std::vector<Variant>& args_;
+  const Culture& culture_;
   std::size_t pos_ = 0;
 };
 
 }  // namespace
 
-std::string FormatValue(const Variant& value, std::string_view /*formatString*/) {
+void AppendValue(std::string& out, const Variant& value, std::string_view formatString,
+                 const Culture& culture) {
   switch (value.Kind()) {
     case VariantKind::None:
-      return "";
+      return;
     case VariantKind::Bool:
-      return value.Get<bool>() ? "True" : "False";
+      out += value.Get<bool>() ? Culture::TrueString : Culture::FalseString;
+      return;
     case VariantKind::Int8:
-    case VariantKind::Int16:
-    case VariantKind::Int32:
-    case VariantKind::Int64:
-      return std::to_string(value.ToInt64());
+      NumberFormatter::AppendTo(out, value.Get<std::int8_t>(), formatString, culture);
+      return;
     case VariantKind::UInt8:
+      NumberFormatter::AppendTo(out, value.Get<std::uint8_t>(), formatString, culture);
+      return;
+    case VariantKind::Int16:
+      NumberFormatter::AppendTo(out, value.Get<std::int16_t>(), formatString, culture);
+      return;
     case VariantKind::UInt16:
+      NumberFormatter::AppendTo(out, value.Get<std::uint16_t>(), formatString, culture);
+      return;
+    case VariantKind::Int32:
+      NumberFormatter::AppendTo(out, value.Get<std::int32_t>(), formatString, culture);
+      return;
     case VariantKind::UInt32:
+      NumberFormatter::AppendTo(out, value.Get<std::uint32_t>(), formatString, culture);
+      return;
+    case VariantKind::Int64:
+      NumberFormatter::AppendTo(out, value.Get<std::int64_t>(), formatString, culture);
+      return;
     case VariantKind::UInt64:
-      return std::to_string(value.ToUInt64());
+      NumberFormatter::AppendTo(out, value.Get<std::uint64_t>(), formatString, culture);
+      return;
     case VariantKind::Float:
-      return FloatingText(value.Get<float>());
+      NumberFormatter::AppendTo(out, value.Get<float>(), formatString, culture);
+      return;
     case VariantKind::Double:
-      return FloatingText(value.Get<double>());
+      NumberFormatter::AppendTo(out, value.Get<double>(), formatString, culture);
+      return;
     case VariantKind::Char:
-      return CharText(value.Get<char16_t>());
+      AppendChar(out, value.Get<char16_t>());
+      return;
     case VariantKind::String:
-      return value.Get<std::string>();
+      out += value.Get<std::string>();
+      return;
     case VariantKind::Enum:
-      return EnumText(*value.TryGet<EnumValue>());
-    case VariantKind::Object:
-      return ObjectText(*value.TryGet<Ref<Object>>());
+      AppendEnum(out, *value.TryGet<EnumValue>(), formatString, culture);
+      return;
+    case VariantKind::Object: {
+      const Object* live = value.TryGet<Ref<Object>>()->Get();
+      out += live ? live->Name() : "null";
+      return;
+    }
+    case VariantKind::Boxed:
+      if (AppendBoxed(out, value, formatString, culture)) return;
+      break;
     case VariantKind::List:
     case VariantKind::Dictionary:
-    case VariantKind::Boxed:
       break;
   }
-  return value.ToString();
+  out += value.ToString();
+}
+
+std::string FormatValue(const Variant& value, std::string_view formatString, const Culture& culture) {
+  std::string out;
+  AppendValue(out, value, formatString, culture);
+  return out;
+}
+
+std::string FormatValue(const Variant& value, std::string_view formatString) {
+  return FormatValue(value, formatString, Culture::Current());
+}
+
+void FormatTo(std::string& out, const Culture& culture, std::string_view format,
+              const std::vector<Variant>& args) {
+  Parser(format, args, culture).Run(out);
+}
+
+std::string Format(const Culture& culture, std::string_view format, const std::vector<Variant>& args) {
+  std::string out;
+  FormatTo(out, culture, format, args);
+  return out;
 }
 
 std::string Format(std::string_view format, const std::vector<Variant>& args) {
-  return Parser(format, args).Run();
+  return Format(Culture::Current(), format, args);
 }
 
 }  // namespace engine

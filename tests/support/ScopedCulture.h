@@ -1,0 +1,26 @@
+#pragma once
+// Makes a culture current for the life of the object, then puts the previous one back.
+
+#include <string_view>
+
+#include "engine/text/Culture.h"
+
+namespace tapfit_test {
+
+class ScopedCulture {
+ public:
+  explicit ScopedCulture(std::string_view name) : previous_(engine::Culture::Current()) {
+    engine::Culture::SetCurrent(*engine::Culture::Find(name));
+  }
+  explicit ScopedCulture(const engine::Culture& culture) : previous_(engine::Culture::Current()) {
+    engine::Culture::SetCurrent(culture);
+  }
+  ~ScopedCulture() { engine::Culture::SetCurrent(previous_); }
+  ScopedCulture(const ScopedCulture&) = delete;
+  ScopedCulture& operator=(const ScopedCulture&) = delete;
+
+ private:
+  engine::Culture previous_;  // a copy: the reference Current() gives dies with the next SetCurrent
+};
+
+}  // namespace tapfit_test
