@@ -1,0 +1,928 @@
+#include "core/json/JSONParser.h"
+
+#include <charconv>
+#include <cstddef>
+#include <utility>
+
+#include "core/debug/CustomDebug.h"
+#include "core/json/Json.h"
+#include "engine/Errors.h"
+#include "engine/reflect/Box.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberParser.h"
+#include "engine/time/Guid.h"
+
+namespace tapfit {
+namespace {
+
+using engine::JsonToken;
+using engine::TypeInfo;
+using engine::TypeKind;
+using engine::Variant;
+using Result = JSONParser::Result;
+
+template <class T>
+T& As(void* value) {
+  return *static_cast<T*>(value);
+}
+
+// A default instance of a type for the length of one read: in place when it is small, else on the heap.
+class Scratch {
+ public:
+  explicit Scratch(const TypeInfo& type) : type_(type) {
+    if (type.Construct && type.Destroy && type.size <= sizeof(buffer_) &&
+        type.alignment <= alignof(std::max_align_t)) {
+      type.Construct(buffer_);
+      value_ = buffer_;
+    } else if (type.NewInstance && type.DeleteInstance) {
+      value_ = type.NewInstance();
+      heap_ = true;
+    }
+  }
+  ~Scratch() {
+    if (!value_) return;
+    if (heap_) {
+      type_.DeleteInstance(value_);
+    } else {
+      type_.Destroy(value_);
+    }
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  void* Get() const { return value_; }
+
+ private:
+  const TypeInfo& type_;
+  alignas(std::max_align_t) unsigned char buffer_[256];
+  void* value_ = nullptr;
+  bool heap_ = false;
+};
+
+// One level of nesting, given back on every way out.
+class Level {
+ public:
+  explicit Level(std::size_t& depth) : depth_(depth) {}
+  ~Level() { --depth_; }
+  Level(const Level&) = delete;
+  Level& operator=(const Level&) = delete;
+
+ private:
+  std::size_t& depth_;
+};
+
+bool StartsValue(JsonToken token) {
+  switch (token) {
+    case JsonToken::CurlyOpen:
+    case JsonToken::SquaredOpen:
+    case JsonToken::String:
+    case JsonToken::Number:
+    case JsonToken::True:
+    case JsonToken::False:
+    case JsonToken::Null:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsRead(const engine::FieldInfo& field) {
+  return field.isPublic && (field.attributes.empty() || !field.HasAttribute(engine::attr::JsonIgnore.name));
+}
+
+// The public field of exactly that name: own fields first, then the bases', nearest first.
+const engine::FieldInfo* FindField(const TypeInfo& type, std::string_view name) {
+  const std::vector<engine::FieldInfo>& fields = type.allFields;
+  for (std::size_t i = fields.size(); i-- > 0;) {
+    const engine::FieldInfo& field = fields[i];
+    if (field.name.size() == name.size() && field.name == name && IsRead(field)) return &field;
+  }
+  return nullptr;
+}
+
+// Types a read writes only once the whole value is in hand, so a field can be read in place.
+bool ReadsInPlace(const TypeInfo& type) {
+  return type.IsPrimitive() || type.kind == TypeKind::Enum || type.kind == TypeKind::Variant;
+}
+
+bool IsUnsigned(TypeKind kind) {
+  return kind == TypeKind::UInt8 || kind == TypeKind::UInt16 || kind == TypeKind::UInt32 ||
+         kind == TypeKind::UInt64;
+}
+
+void ResetToDefault(const TypeInfo& type, void* value) {
+  if (!type.Destroy || !type.Construct) return;
+  type.Destroy(value);
+  type.Construct(value);
+}
+
+// Moves a read value into place: the source is ours to empty.
+bool Transfer(const TypeInfo& type, void* to, void* from) {
+  if (type.MoveAssign) {
+    type.MoveAssign(to, from);
+    return true;
+  }
+  if (type.CopyAssign) {
+    type.CopyAssign(to, from);
+    return true;
+  }
+  return false;
+}
+
+// --- Numbers
+
+template <class T>
+bool TryInteger(std::string_view word, T& value) {
+  const char* end = word.data() + word.size();
+  const auto result = std::from_chars(word.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+template <class T>
+T Integer(std::string_view word) {
+  T value = 0;
+  return TryInteger(word, value) ? value : T{0};
+}
+
+// Digits, signs, point and exponent only: the words the fast path reads exactly as the culture parser.
+bool IsPlainNumber(std::string_view word) {
+  for (char c : word) {
+    if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return false;
+  }
+  return true;
+}
+
+template <class F>
+bool TryFloating(std::string_view word, F& value) {
+  if (IsPlainNumber(word)) {
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    if (result.ec == std::errc() && result.ptr == end) return true;
+  }
+  // Out of range (an infinity or zero, as the culture parser has it), or letters ("-Infinity").
+  return engine::NumberParser::TryParse(word, engine::Culture::Invariant(), value);
+}
+
+template <class F>
+F Floating(std::string_view word) {
+  F value = 0;
+  return TryFloating(word, value) ? value : F{0};
+}
+
+Variant GeneralNumber(std::string_view word) {
+  if (word.find_first_of(".eE") != std::string_view::npos) return Variant(Floating<double>(word));
+  std::int64_t signedValue = 0;
+  if (TryInteger(word, signedValue)) return Variant(signedValue);
+  std::uint64_t unsignedValue = 0;
+  if (TryInteger(word, unsignedValue)) return Variant(unsignedValue);
+  double floating = 0;
+  if (TryFloating(word, floating)) return Variant(floating);
+  return Variant(std::int64_t{0});
+}
+
+// --- Text
+
+// The text as one UTF-16 code unit, when it is exactly one.
+bool SingleUnit(std::string_view text, char16_t& unit) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  if (text.size() == 1 && p[0] < 0x80) {
+    unit = p[0];
+    return true;
+  }
+  if (text.size() == 2 && (p[0] & 0xE0) == 0xC0) {
+    unit = static_cast<char16_t>(((p[0] & 0x1F) << 6) | (p[1] & 0x3F));
+    return true;
+  }
+  if (text.size() == 3 && (p[0] & 0xF0) == 0xE0) {
+    unit = static_cast<char16_t>(((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+    return true;
+  }
+  return false;
+}
+
+// Text that came from the input, fit for a message.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kMax = 64;
+  std::string shown(text.substr(0, kMax));
+  if (text.size() > kMax) shown += "...";
+  return shown;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+[[noreturn]] void BadKey(std::string_view text, const TypeInfo& keyType) {
+  throw engine::FormatError("The key '" + Shown(text) + "' cannot be read as " + keyType.name + ".");
+}
+
+template <class T>
+void IntegerKey(std::string_view text, const TypeInfo& keyType, void* key) {
+  if (!engine::NumberParser::TryParse(text, engine::Culture::Invariant(), As<T>(key))) BadKey(text, keyType);
+}
+
+template <class F>
+void FloatingKey(std::string_view text, const TypeInfo& keyType, void* key) {
+  if (!engine::NumberParser::TryParse(text, engine::Culture::Invariant(), As<F>(key))) BadKey(text, keyType);
+}
+
+// A member name converted to the map's key type; throws engine::FormatError when it does not convert.
+void ConvertKey(std::string_view text, const TypeInfo& keyType, void* key) {
+  switch (keyType.kind) {
+    case TypeKind::String:
+      As<std::string>(key).assign(text.data(), text.size());
+      return;
+    case TypeKind::Bool:
+      if (EqualsIgnoringCase(text, "true")) {
+        As<bool>(key) = true;
+      } else if (EqualsIgnoringCase(text, "false")) {
+        As<bool>(key) = false;
+      } else {
+        BadKey(text, keyType);
+      }
+      return;
+    case TypeKind::Int8:
+      return IntegerKey<std::int8_t>(text, keyType, key);
+    case TypeKind::UInt8:
+      return IntegerKey<std::uint8_t>(text, keyType, key);
+    case TypeKind::Int16:
+      return IntegerKey<std::int16_t>(text, keyType, key);
+    case TypeKind::UInt16:
+      return IntegerKey<std::uint16_t>(text, keyType, key);
+    case TypeKind::Int32:
+      return IntegerKey<std::int32_t>(text, keyType, key);
+    case TypeKind::UInt32:
+      return IntegerKey<std::uint32_t>(text, keyType, key);
+    case TypeKind::Int64:
+      return IntegerKey<std::int64_t>(text, keyType, key);
+    case TypeKind::UInt64:
+      return IntegerKey<std::uint64_t>(text, keyType, key);
+    case TypeKind::Float:
+      return FloatingKey<float>(text, keyType, key);
+    case TypeKind::Double:
+      return FloatingKey<double>(text, keyType, key);
+    case TypeKind::Char:
+      if (!SingleUnit(text, As<char16_t>(key))) BadKey(text, keyType);
+      return;
+    case TypeKind::Enum: {
+      // Written as numbers, or as names while enumerations are written as strings.
+      if (const auto value = keyType.ValueFromName(text)) {
+        keyType.FromInt64(key, *value);
+        return;
+      }
+      std::int64_t number = 0;
+      if (!engine::NumberParser::TryParse(text, engine::Culture::Invariant(), number)) BadKey(text, keyType);
+      keyType.FromInt64(key, number);
+      return;
+    }
+    case TypeKind::Opaque:
+      if (&keyType == &engine::TypeOf<engine::Guid>() && engine::Guid::TryParse(text, As<engine::Guid>(key)))
+        return;
+      BadKey(text, keyType);
+    default:
+      BadKey(text, keyType);
+  }
+}
+
+}  // namespace
+
+const TypeInfo& JSONParser::objectType() {
+  return engine::TypeOf<Variant>();
+}
+
+const TypeInfo& JSONParser::defaultDictionaryType() {
+  return engine::TypeOf<engine::VariantDict>();
+}
+
+// --- Entry points
+
+Variant JSONParser::Parse(std::string_view text, const TypeInfo& type) {
+  if (type.kind == TypeKind::Variant || !type.NewInstance || !type.DeleteInstance) {
+    Variant value;
+    JSONParser parser(text);
+    parser.ReadVariant(value);
+    parser.Report();
+    return value;
+  }
+  engine::Box box(type);
+  Result result = Result::None;
+  {
+    JSONParser parser(text);
+    result = parser.ReadValue(type, box.Get());
+    if (parser.aborted_) result = Result::None;
+    parser.Report();
+  }
+  switch (result) {
+    case Result::Assigned:
+      if (type.kind == TypeKind::Class || type.kind == TypeKind::List || type.kind == TypeKind::Array ||
+          type.kind == TypeKind::Map || type.kind == TypeKind::Opaque)
+        return Variant::FromBox(std::move(box));
+      return Variant::FromValue(type, box.Get());
+    case Result::None:
+      return {};
+    case Result::Mismatch:
+      break;
+  }
+  return Parse(text, objectType());
+}
+
+JSONParser::Result JSONParser::ParseInto(std::string_view text, const TypeInfo& type, void* instance) {
+  JSONParser parser(text);
+  Result result = parser.ReadValue(type, instance);
+  if (parser.aborted_) result = Result::None;
+  if (result == Result::Assigned && type.kind == TypeKind::Variant && As<Variant>(instance).IsNone())
+    result = Result::None;
+  parser.Report();
+  return result;
+}
+
+JSONParser::TOKEN JSONParser::NextToken() {
+  const JsonToken token = cursor_.Peek();
+  return token == JsonToken::End ? TOKEN::NONE : static_cast<TOKEN>(token);
+}
+
+// --- Typed reads
+
+JSONParser::Result JSONParser::ReadValue(const TypeInfo& type, void* out) {
+  if (const JSONCustomConverter* converter = Json::ConverterFor(type))
+    return ReadConverted(*converter, type, out);
+  const JsonToken token = cursor_.Peek();
+  switch (type.kind) {
+    case TypeKind::Variant:
+      ReadVariant(As<Variant>(out));
+      return Result::Assigned;
+    case TypeKind::Optional:
+    case TypeKind::Pointer:
+      return ReadHeld(type, out, token);
+    case TypeKind::ObjectRef:
+      return Drop(token);  // engine objects are made by the engine, not by reading text
+    default:
+      break;
+  }
+  switch (token) {
+    case JsonToken::CurlyOpen:
+      return ReadObject(type, out);
+    case JsonToken::SquaredOpen:
+      return ReadArray(type, out);
+    case JsonToken::String:
+      return ReadString(type, out);
+    case JsonToken::Number:
+      return ReadNumber(type, out);
+    case JsonToken::True:
+    case JsonToken::False:
+      cursor_.ReadWord();
+      if (type.kind != TypeKind::Bool) return Result::Mismatch;
+      As<bool>(out) = token == JsonToken::True;
+      return Result::Assigned;
+    case JsonToken::Null:
+      cursor_.ReadWord();
+      return Result::None;
+    case JsonToken::None:
+      cursor_.ReadWord();
+      return Malformed();
+    case JsonToken::End:
+      return Result::None;
+    default:
+      return Malformed();  // a structural character where a value should be; left for the container
+  }
+}
+
+void JSONParser::ReadField(const engine::FieldInfo& field, void* owner) {
+  void* place = field.Address(owner);
+  const TypeInfo& type = *field.type;
+  if (ReadsInPlace(type)) {
+    ReadValue(type, place);
+    return;
+  }
+  // A fresh value, so that a member that does not read leaves the field as it was.
+  Scratch scratch(type);
+  if (!scratch.Get()) {
+    SkipValue();
+    return;
+  }
+  if (ReadValue(type, scratch.Get()) == Result::Assigned) Transfer(type, place, scratch.Get());
+}
+
+JSONParser::Result JSONParser::ReadHeld(const TypeInfo& type, void* out, JsonToken token) {
+  if (token == JsonToken::Null) {
+    cursor_.ReadWord();
+    return Result::None;
+  }
+  void* inner = type.EmplaceValue ? type.EmplaceValue(out) : nullptr;
+  if (!inner) return Drop(token);
+  const Result result = ReadValue(*type.innerType, inner);
+  if (result != Result::Assigned) type.Reset(out);
+  return result;
+}
+
+JSONParser::Result JSONParser::ReadConverted(const JSONCustomConverter& converter, const TypeInfo& type,
+                                             void* out) {
+  Variant value;
+  ReadVariant(value);
+  if (value.Type() != &type) {
+    const auto* dict = value.TryGet<engine::VariantDict>();
+    if (!dict || dict->contains(std::string_view("__type")))
+      return value.IsNone() ? Result::None : Result::Mismatch;
+    value = converter.Deserialize(value);
+    if (value.Type() != &type) return Result::Mismatch;
+  }
+  return Transfer(type, out, value.Data()) ? Result::Assigned : Result::Mismatch;
+}
+
+JSONParser::Result JSONParser::ReadObject(const TypeInfo& type, void* out) {
+  switch (type.kind) {
+    case TypeKind::Class:
+      return ReadClass(type, out);
+    case TypeKind::Map:
+      return ReadMap(type, out);
+    default:
+      return SkipMismatched();
+  }
+}
+
+JSONParser::Result JSONParser::ReadClass(const TypeInfo& type, void* object) {
+  if (!Enter()) return Result::None;
+  Level level(depth_);
+  cursor_.Advance();
+  while (true) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::CurlyClose) {
+      cursor_.Advance();
+      return Result::Assigned;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    std::string_view name;
+    if (token != JsonToken::String || !ReadKey(name, false)) return Malformed();
+    if (const engine::FieldInfo* field = FindField(type, name)) {
+      ReadField(*field, object);
+    } else {
+      SkipValue();
+    }
+    if (aborted_) return Result::None;
+  }
+}
+
+JSONParser::Result JSONParser::ReadMap(const TypeInfo& type, void* map) {
+  if (&type == &defaultDictionaryType()) return ReadGeneral(type, map);
+  if (!type.Emplace || !type.Find || !type.Erase || !type.Clear) return SkipMismatched();
+  const TypeInfo& keyType = *type.keyType;
+  const TypeInfo& valueType = *type.valueType;
+  Scratch key(keyType);
+  if (!key.Get()) return SkipMismatched();
+  if (!Enter()) return Result::None;
+  Level level(depth_);
+  cursor_.Advance();
+  type.Clear(map);
+  while (true) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::CurlyClose) {
+      cursor_.Advance();
+      return Result::Assigned;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    std::string_view name;
+    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(name, true))
+      return Malformed();
+    ConvertKey(name, keyType, key.Get());
+    if (void* existing = type.Find(map, key.Get())) {
+      // A repeated key: the later value wins when it reads.
+      Scratch value(valueType);
+      if (value.Get() && ReadValue(valueType, value.Get()) == Result::Assigned) {
+        Transfer(valueType, existing, value.Get());
+      } else if (!value.Get()) {
+        SkipValue();
+      }
+    } else if (ReadValue(valueType, type.Emplace(map, key.Get())) != Result::Assigned) {
+      type.Erase(map, key.Get());
+    }
+    if (aborted_) return Result::None;
+  }
+}
+
+JSONParser::Result JSONParser::ReadArray(const TypeInfo& type, void* out) {
+  switch (type.kind) {
+    case TypeKind::List:
+      return &type == &engine::TypeOf<engine::VariantList>() ? ReadGeneral(type, out) : ReadList(type, out);
+    case TypeKind::Array:
+      return ReadFixedArray(type, out);
+    default:
+      return SkipMismatched();
+  }
+}
+
+JSONParser::Result JSONParser::ReadList(const TypeInfo& type, void* list) {
+  if (!type.Resize || !type.Clear) return SkipMismatched();
+  if (!Enter()) return Result::None;
+  Level level(depth_);
+  cursor_.Advance();
+  type.Clear(list);
+  const TypeInfo& element = *type.elementType;
+  std::size_t count = 0;
+  while (true) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::SquaredClose) {
+      cursor_.Advance();
+      return Result::Assigned;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    if (!StartsValue(token)) return Malformed();
+    type.Resize(list, count + 1);
+    void* slot = type.Element(list, count++);
+    if (ReadValue(element, slot) != Result::Assigned) ResetToDefault(element, slot);
+    if (aborted_) return Result::None;
+  }
+}
+
+JSONParser::Result JSONParser::ReadFixedArray(const TypeInfo& type, void* array) {
+  if (!Enter()) return Result::None;
+  Level level(depth_);
+  cursor_.Advance();
+  if (type.Clear) type.Clear(array);
+  const TypeInfo& element = *type.elementType;
+  std::size_t count = 0;
+  while (true) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::SquaredClose) {
+      cursor_.Advance();
+      return count == type.arrayLength ? Result::Assigned : Result::Mismatch;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    if (!StartsValue(token)) return Malformed();
+    if (count < type.arrayLength) {
+      void* slot = type.Element(array, count);
+      if (ReadValue(element, slot) != Result::Assigned) ResetToDefault(element, slot);
+    } else {
+      SkipValue();
+    }
+    ++count;
+    if (aborted_) return Result::None;
+  }
+}
+
+JSONParser::Result JSONParser::ReadString(const TypeInfo& type, void* out) {
+  std::string_view text;
+  if (!ReadStringText(text)) return Result::None;
+  switch (type.kind) {
+    case TypeKind::String:
+      As<std::string>(out).assign(text.data(), text.size());
+      return Result::Assigned;
+    case TypeKind::Enum: {
+      const auto value = type.ValueFromName(text);
+      if (!value)
+        throw engine::FormatError("Requested value '" + Shown(text) + "' was not found in " + type.name +
+                                  ".");
+      type.FromInt64(out, *value);
+      return Result::Assigned;
+    }
+    case TypeKind::Char:
+      return SingleUnit(text, As<char16_t>(out)) ? Result::Assigned : Result::Mismatch;
+    case TypeKind::Opaque:
+      if (&type != &engine::TypeOf<engine::Guid>()) return Result::Mismatch;
+      if (!engine::Guid::TryParse(text, As<engine::Guid>(out)))
+        throw engine::FormatError("'" + Shown(text) + "' is not a GUID.");
+      return Result::Assigned;
+    default:
+      return Result::Mismatch;
+  }
+}
+
+JSONParser::Result JSONParser::ReadNumber(const TypeInfo& type, void* out) {
+  const std::string_view word = cursor_.ReadWord();
+  switch (type.kind) {
+    case TypeKind::Int8:
+      As<std::int8_t>(out) = Integer<std::int8_t>(word);
+      return Result::Assigned;
+    case TypeKind::UInt8:
+      As<std::uint8_t>(out) = Integer<std::uint8_t>(word);
+      return Result::Assigned;
+    case TypeKind::Int16:
+      As<std::int16_t>(out) = Integer<std::int16_t>(word);
+      return Result::Assigned;
+    case TypeKind::UInt16:
+      As<std::uint16_t>(out) = Integer<std::uint16_t>(word);
+      return Result::Assigned;
+    case TypeKind::Int32:
+      As<std::int32_t>(out) = Integer<std::int32_t>(word);
+      return Result::Assigned;
+    case TypeKind::UInt32:
+      As<std::uint32_t>(out) = Integer<std::uint32_t>(word);
+      return Result::Assigned;
+    case TypeKind::Int64:
+      As<std::int64_t>(out) = Integer<std::int64_t>(word);
+      return Result::Assigned;
+    case TypeKind::UInt64:
+      As<std::uint64_t>(out) = Integer<std::uint64_t>(word);
+      return Result::Assigned;
+    case TypeKind::Float:
+      As<float>(out) = Floating<float>(word);
+      return Result::Assigned;
+    case TypeKind::Double:
+      As<double>(out) = Floating<double>(word);
+      return Result::Assigned;
+    case TypeKind::Enum:
+      type.FromInt64(out, IsUnsigned(type.underlyingKind)
+                              ? static_cast<std::int64_t>(Integer<std::uint64_t>(word))
+                              : Integer<std::int64_t>(word));
+      return Result::Assigned;
+    default:
+      return Result::Mismatch;
+  }
+}
+
+// VariantDict and VariantList targets: the general reading, kept when it gives that type.
+JSONParser::Result JSONParser::ReadGeneral(const TypeInfo& type, void* out) {
+  Variant value;
+  ReadVariant(value);
+  if (value.Type() == &type) return Transfer(type, out, value.Data()) ? Result::Assigned : Result::Mismatch;
+  return value.IsNone() ? Result::None : Result::Mismatch;
+}
+
+// --- The general object type
+
+void JSONParser::ReadVariant(Variant& out) {
+  const JsonToken token = cursor_.Peek();
+  switch (token) {
+    case JsonToken::CurlyOpen:
+      ReadVariantDict(out);
+      return;
+    case JsonToken::SquaredOpen:
+      ReadVariantList(out);
+      return;
+    case JsonToken::String: {
+      std::string_view text;
+      if (ReadStringText(text)) {
+        out = Variant(text);
+      } else {
+        out = Variant();
+      }
+      return;
+    }
+    case JsonToken::Number:
+      out = GeneralNumber(cursor_.ReadWord());
+      return;
+    case JsonToken::True:
+    case JsonToken::False:
+      cursor_.ReadWord();
+      out = Variant(token == JsonToken::True);
+      return;
+    case JsonToken::Null:
+      cursor_.ReadWord();
+      out = Variant();
+      return;
+    case JsonToken::None:
+      cursor_.ReadWord();
+      Malformed();
+      out = Variant();
+      return;
+    case JsonToken::End:
+      out = Variant();
+      return;
+    default:
+      Malformed();
+      out = Variant();
+      return;
+  }
+}
+
+void JSONParser::ReadVariantDict(Variant& out) {
+  out = Variant();
+  if (!Enter()) return;
+  Level level(depth_);
+  cursor_.Advance();
+  engine::VariantDict dict;
+  while (true) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::CurlyClose) {
+      cursor_.Advance();
+      break;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    std::string_view name;
+    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(name, true)) {
+      Malformed();
+      return;
+    }
+    // A repeated name keeps its first place and takes the later value.
+    ReadVariant(dict.try_emplace(name).first->second);
+    if (aborted_) return;
+  }
+  const auto tag = dict.find(std::string_view("__type"));
+  if (tag != dict.end()) {
+    if (const auto* name = tag->second.TryGet<std::string>()) {
+      if (const JSONCustomConverter* converter = Json::ConverterForTag(*name)) {
+        out = converter->Deserialize(Variant(std::move(dict)));
+        return;
+      }
+    }
+  }
+  out = Variant(std::move(dict));
+}
+
+void JSONParser::ReadVariantList(Variant& out) {
+  out = Variant();
+  if (!Enter()) return;
+  Level level(depth_);
+  cursor_.Advance();
+  engine::VariantList list;
+  while (true) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::SquaredClose) {
+      cursor_.Advance();
+      break;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    if (!StartsValue(token)) {
+      Malformed();
+      return;
+    }
+    ReadVariant(list.emplace_back());
+    if (aborted_) return;
+  }
+  out = Variant(std::move(list));
+}
+
+// --- Skipping: the same extent of text as reading, without building anything
+
+void JSONParser::SkipValue() {
+  switch (cursor_.Peek()) {
+    case JsonToken::CurlyOpen:
+      SkipObject();
+      return;
+    case JsonToken::SquaredOpen:
+      SkipArray();
+      return;
+    case JsonToken::String:
+      if (!cursor_.SkipString()) Malformed();
+      return;
+    case JsonToken::Number:
+    case JsonToken::True:
+    case JsonToken::False:
+    case JsonToken::Null:
+      cursor_.ReadWord();
+      return;
+    case JsonToken::None:
+      cursor_.ReadWord();
+      Malformed();
+      return;
+    case JsonToken::End:
+      return;
+    default:
+      Malformed();
+      return;
+  }
+}
+
+void JSONParser::SkipObject() {
+  if (!Enter()) return;
+  Level level(depth_);
+  cursor_.Advance();
+  while (!aborted_) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::CurlyClose) {
+      cursor_.Advance();
+      return;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    if (token == JsonToken::String) {
+      if (!cursor_.SkipString()) {
+        Malformed();
+        return;
+      }
+    } else if (token == JsonToken::Number) {
+      cursor_.ReadWord();
+    } else {
+      Malformed();
+      return;
+    }
+    if (cursor_.Peek() != JsonToken::Colon) {
+      Malformed();
+      return;
+    }
+    cursor_.Advance();
+    SkipValue();
+  }
+}
+
+void JSONParser::SkipArray() {
+  if (!Enter()) return;
+  Level level(depth_);
+  cursor_.Advance();
+  while (!aborted_) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::SquaredClose) {
+      cursor_.Advance();
+      return;
+    }
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    if (!StartsValue(token)) {
+      Malformed();
+      return;
+    }
+    SkipValue();
+  }
+}
+
+// Reads past a value that the target cannot take.
+JSONParser::Result JSONParser::Drop(JsonToken token) {
+  switch (token) {
+    case JsonToken::Null:
+      cursor_.ReadWord();
+      return Result::None;
+    case JsonToken::None:
+      cursor_.ReadWord();
+      return Malformed();
+    case JsonToken::End:
+      return Result::None;
+    default:
+      return StartsValue(token) ? SkipMismatched() : Malformed();
+  }
+}
+
+// Reads past a value of the wrong kind: a mismatch when it is well formed, none when it is not.
+JSONParser::Result JSONParser::SkipMismatched() {
+  const std::size_t faults = faults_;
+  SkipValue();
+  return faults == faults_ ? Result::Mismatch : Result::None;
+}
+
+// --- Pieces
+
+bool JSONParser::ReadStringText(std::string_view& text) {
+  if (cursor_.ReadString(text, scratch_) == engine::JsonStringStatus::Ok) return true;
+  Malformed();
+  return false;
+}
+
+// A member name and its ':'. Number names (map keys written unquoted) are taken as their text.
+bool JSONParser::ReadKey(std::string_view& key, bool numbersToo) {
+  if (cursor_.Peek() == JsonToken::Number) {
+    if (!numbersToo) return false;
+    key = cursor_.ReadWord();
+  } else if (!ReadStringText(key)) {
+    return false;
+  }
+  if (cursor_.Peek() != JsonToken::Colon) return false;
+  cursor_.Advance();
+  return true;
+}
+
+bool JSONParser::Enter() {
+  if (aborted_) return false;
+  if (depth_ >= MaxDepth) {
+    Malformed();
+    aborted_ = true;
+    cursor_.SkipToEnd();
+    return false;
+  }
+  ++depth_;
+  return true;
+}
+
+JSONParser::Result JSONParser::Malformed() {
+  if (faults_++ == 0) malformedAt_ = cursor_.Offset();
+  return Result::None;
+}
+
+void JSONParser::Report() const {
+  if (aborted_) {
+    CustomDebug::LogWarning("JSON: the text nests deeper than " + std::to_string(MaxDepth) +
+                            " levels; it reads as none.");
+  } else if (faults_ > 0) {
+    CustomDebug::LogWarning("JSON: malformed text at offset " + std::to_string(malformedAt_) +
+                            "; the value there reads as none.");
+  }
+}
+
+}  // namespace tapfit

@@ -1,0 +1,133 @@
+#pragma once
+// JSON text read as the type the caller asks for, straight into typed memory through the reflection
+// registry (no intermediate tree, except for the general object type).
+//
+// - An object becomes an instance of a reflected class (each member whose name is a public field, and
+//   whose value reads as exactly that field's type, is assigned; other members are read and dropped;
+//   a malformed member makes the whole object none), a typed map (keys converted from their text),
+//   or, for the general object type engine::Variant, a VariantDict. A dictionary read as a general
+//   object whose "__type" names a converter (Json::JsonConvertersString) is replaced by the
+//   converter's value. Targets with a converter (date-time, curve, key frame) are read as such a
+//   dictionary; an untagged one is handed to the target type's own converter, so key frames, written
+//   without a tag, read back.
+// - An array becomes a std::vector, a std::array of exactly its length, or a VariantList. An element
+//   that does not read as the element type takes the element's default value, keeping the positions.
+//   A map entry whose value does not read is left out.
+// - A string becomes a std::string, an enumeration value by its exact name (an unknown name throws
+//   engine::FormatError), a GUID (text that is not one throws engine::FormatError), or a char when it
+//   is a single UTF-16 unit.
+// - A number is parsed for the target: integers of every width with that type's parser, floats and
+//   doubles in the invariant culture, enumerations from their integer value; a word that does not
+//   parse, or does not fit, gives 0. For the general object type a number with '.' or an exponent is a
+//   double, any other an Int64 (a UInt64, or a double, when it does not fit; 0 when it does not parse).
+// - true/false become a bool; null, a bare word that is no literal, and a structural character where a
+//   value should be read as none.
+// - A value of another kind than the target (a string for a float field) does not match: a field
+//   keeps its value, and Parse gives the value read as a general object instead.
+//
+// Malformed text never throws: an unterminated string, a bad escape, a missing ':' or a truncated
+// container reads as none where it occurs, nesting deeper than MaxDepth makes the whole text none, and
+// the first fault is logged through the debug gate. Text after the first value is ignored.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/json/JsonCursor.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/Variant.h"
+
+namespace tapfit {
+
+class JSONCustomConverter;
+
+class JSONParser {
+ public:
+  enum class TOKEN {
+    NONE,
+    CURLY_OPEN,
+    CURLY_CLOSE,
+    SQUARED_OPEN,
+    SQUARED_CLOSE,
+    COLON,
+    COMMA,
+    STRING,
+    NUMBER,
+    TRUE,
+    FALSE,
+    NULL_LITERAL,  // `null`; the plain name is a C macro
+  };
+
+  // What a typed read gave.
+  enum class Result : std::uint8_t {
+    Assigned,  // the target holds the value read
+    None,      // the value is none (null, malformed): the target was not set
+    Mismatch,  // a value of another kind: the target was not set
+  };
+
+  // The characters besides whitespace that end a bare word.
+  static constexpr std::string_view WORD_BREAK = engine::JsonCursor::kWordBreak;
+  static constexpr std::size_t MaxDepth = 512;
+  // The general object type.
+  static const engine::TypeInfo& objectType();
+  // Maps of any key and value type are generic dictionaries.
+  static constexpr engine::TypeKind dictionaryType = engine::TypeKind::Map;
+  // The dictionary from string to general object.
+  static const engine::TypeInfo& defaultDictionaryType();
+
+  // The first value of `text` read as `type`: a Variant holding the typed value (scalars and
+  // enumerations as themselves, other types boxed), none when the value is none, or the value read as
+  // a general object when it is of another kind. Types without a default instance (engine objects,
+  // abstract classes) are read as a general object.
+  static engine::Variant Parse(std::string_view text, const engine::TypeInfo& type);
+  // The first value of `text` read into `instance`, an existing instance of `type`, which should be
+  // freshly constructed: members missing from the text keep its values, and after None or Mismatch it
+  // may hold part of the value. For the general object type a none value gives None.
+  static Result ParseInto(std::string_view text, const engine::TypeInfo& type, void* instance);
+
+  // The token at the reading position, in the terms above (the end of the text is NONE).
+  TOKEN NextToken();
+
+ private:
+  explicit JSONParser(std::string_view text) : cursor_(text) {}
+
+  Result ReadValue(const engine::TypeInfo& type, void* out);
+  void ReadField(const engine::FieldInfo& field, void* owner);
+  Result ReadHeld(const engine::TypeInfo& type, void* out, engine::JsonToken token);
+  Result ReadConverted(const JSONCustomConverter& converter, const engine::TypeInfo& type, void* out);
+  Result ReadObject(const engine::TypeInfo& type, void* out);
+  Result ReadClass(const engine::TypeInfo& type, void* object);
+  Result ReadMap(const engine::TypeInfo& type, void* map);
+  Result ReadArray(const engine::TypeInfo& type, void* out);
+  Result ReadList(const engine::TypeInfo& type, void* list);
+  Result ReadFixedArray(const engine::TypeInfo& type, void* array);
+  Result ReadString(const engine::TypeInfo& type, void* out);
+  Result ReadNumber(const engine::TypeInfo& type, void* out);
+  Result ReadGeneral(const engine::TypeInfo& type, void* out);
+
+  void ReadVariant(engine::Variant& out);
+  void ReadVariantDict(engine::Variant& out);
+  void ReadVariantList(engine::Variant& out);
+
+  void SkipValue();
+  void SkipObject();
+  void SkipArray();
+  Result Drop(engine::JsonToken token);
+  Result SkipMismatched();
+
+  bool ReadStringText(std::string_view& text);
+  bool ReadKey(std::string_view& key, bool numbersToo);
+  bool Enter();
+  Result Malformed();
+  void Report() const;
+
+  engine::JsonCursor cursor_;
+  std::string scratch_;  // unescaped strings
+  std::size_t depth_ = 0;
+  std::size_t faults_ = 0;  // malformed places met so far
+  std::size_t malformedAt_ = 0;
+  bool aborted_ = false;  // nested too deep: everything reads as none
+};
+
+}  // namespace tapfit
