@@ -3,12 +3,15 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/app/ApplicationState.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/DefaultPreferencesPath.h"
 #include "engine/time/Clock.h"
 
 namespace {
@@ -41,8 +44,12 @@ int main(int argc, char** argv) {
 #else
   engineOptions.debugBuild = !options.release;
 #endif
+  std::optional<std::filesystem::path> dataDir;
+  if (!options.dataDir.empty()) dataDir = options.dataDir;
+  engineOptions.preferencesPath = engine::DefaultPreferencesPath(dataDir);
   engine::Random::InitState(static_cast<int>(options.seed));
   engine::Engine engine(engineOptions);
+  engine.GetApplication().SetPersistentDataPath(engine::DefaultDataFolder(dataDir).string());
 
   if (!options.headless) {
     engine::Log::Info("No window support yet; running headless.");
