@@ -35,7 +35,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 // What the scanner read: significant digits (no leading zeros), where the point falls among them, and
 // the sign.
 struct Scanned {
-  std::string digits;  // at most kMaxKeptDigits, the last one sticky
+  // At most kMaxKeptDigits, then room for a sticky digit and the exponent text of from_chars.
+  char digits[kMaxKeptDigits + 32];
+  int count = 0;
   bool truncatedNonZero = false;
   int scale = 0;  // value = 0.digits x 10^scale
   bool negative = false;
@@ -109,13 +111,13 @@ class Scanner {
   }
 
   void AddDigit(Scanned& out, char c, bool beforePoint) {
-    if (out.digits.empty() && c == '0') {
+    if (out.count == 0 && c == '0') {
       if (!beforePoint) --out.scale;
       return;
     }
     if (beforePoint) ++out.scale;
-    if (static_cast<int>(out.digits.size()) < kMaxKeptDigits) {
-      out.digits += c;
+    if (out.count < kMaxKeptDigits) {
+      out.digits[out.count++] = c;
     } else if (c != '0') {
       out.truncatedNonZero = true;
     }
@@ -138,7 +140,7 @@ class Scanner {
         break;
       }
     }
-    if (out.digits.empty()) out.scale = 0;
+    if (out.count == 0) out.scale = 0;
     return anyDigit;
   }
 
@@ -162,7 +164,7 @@ class Scanner {
       if (exponent < kExponentCap) exponent = exponent * 10 + (text_[pos_] - '0');
       ++pos_;
     }
-    if (!out.digits.empty()) out.scale += negative ? -exponent : exponent;
+    if (out.count != 0) out.scale += negative ? -exponent : exponent;
   }
 
   bool RunHex(Scanned& out) {
@@ -237,18 +239,19 @@ bool ParseFloating(std::string_view text, NumberStyles styles, const Culture& cu
   const NumberFormatInfo& info = culture.NumberFormat();
   Scanned scanned;
   if (!Scanner(text, styles, info).Run(scanned)) return ParseSpecial(text, styles, info, result);
-  if (scanned.digits.empty()) {
+  if (scanned.count == 0) {
     result = scanned.negative ? -F(0) : F(0);
     return true;
   }
-  if (scanned.truncatedNonZero) scanned.digits += '1';
+  if (scanned.truncatedNonZero) scanned.digits[scanned.count++] = '1';
   // "ddd" e (scale - count): the from_chars form of 0.ddd x 10^scale.
-  const int count = static_cast<int>(scanned.digits.size());
-  scanned.digits += 'e';
-  scanned.digits += std::to_string(static_cast<long long>(scanned.scale) - count);
+  char* end = scanned.digits + scanned.count;
+  *end++ = 'e';
+  end = std::to_chars(end, scanned.digits + sizeof(scanned.digits),
+                      static_cast<long long>(scanned.scale) - scanned.count)
+            .ptr;
   F value = 0;
-  const char* first = scanned.digits.data();
-  const auto parsed = std::from_chars(first, first + scanned.digits.size(), value);
+  const auto parsed = std::from_chars(scanned.digits, end, value);
   if (parsed.ec == std::errc::result_out_of_range) {
     // Too large is an infinity, too small a zero: values, as the writer of the text meant them.
     value = scanned.scale > 0 ? std::numeric_limits<F>::infinity() : F(0);
@@ -283,16 +286,16 @@ bool ParseInteger(std::string_view text, NumberStyles styles, const Culture& cul
     return true;
   }
   negative = scanned.negative;
-  const int count = static_cast<int>(scanned.digits.size());
+  const int count = scanned.count;
   // A fraction must be all zeros ("1.0" is 1, "1.5" is not an integer).
   for (int i = std::max(scanned.scale, 0); i < count; ++i) {
-    if (scanned.digits[static_cast<std::size_t>(i)] != '0') return false;
+    if (scanned.digits[i] != '0') return false;
   }
   if (scanned.truncatedNonZero && scanned.scale < kMaxKeptDigits) return false;
   if (scanned.scale > 20) return false;
   std::uint64_t value = 0;
   for (int i = 0; i < scanned.scale; ++i) {
-    const int digit = i < count ? scanned.digits[static_cast<std::size_t>(i)] - '0' : 0;
+    const int digit = i < count ? scanned.digits[i] - '0' : 0;
     if (__builtin_mul_overflow(value, std::uint64_t{10}, &value) ||
         __builtin_add_overflow(value, static_cast<std::uint64_t>(digit), &value))
       return false;
