@@ -1,0 +1,40 @@
+#include "core/assets/BuildInfo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/debug/CustomDebug.h"
+#include "core/json/JsonConvert.h"
+#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "util/PathUtils.h"
+
+namespace tapfit {
+
+std::string BuildInfo::GetInfoByKey(std::string_view key) {
+  const auto& dictionary = Dictionary();
+  auto it = dictionary.find(key);
+  return it == dictionary.end() ? std::string() : it->second;
+}
+
+const engine::OrderedMap<std::string, std::string>& BuildInfo::Dictionary() {
+  if (buildInfoDictionary) return *buildInfoDictionary;
+  buildInfoDictionary.emplace();
+  if (engine::Engine::CurrentOrNull()) engine::Engine::AddShutdownHook([] { buildInfoDictionary.reset(); });
+
+  const std::string path = PathUtils::AppendPathComponent(engine::Application::DataPath(), BuildInfoFilePath);
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(path, code)) return *buildInfoDictionary;
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    if (auto read = JsonConvert::DeserializeObject<engine::OrderedMap<std::string, std::string>>(text))
+      buildInfoDictionary = std::move(*read);
+  } catch (const std::exception& error) {
+    CustomDebug::LogError("BuildInfo can't read " + path + ": " + error.what());
+  }
+  return *buildInfoDictionary;
+}
+
+}  // namespace tapfit
