@@ -40,13 +40,14 @@ class AnimationCurve {
 
   bool operator==(const AnimationCurve&) const = default;
 
+  // Declared here, in the public part, where every compiler lets the registry see its aliases.
+  REFLECT(AnimationCurve, FIELD(keys_, attr::SerializeField), FIELD(preWrapMode_, attr::SerializeField),
+          FIELD(postWrapMode_, attr::SerializeField))
+
  private:
   std::vector<Keyframe> keys_;
   WrapMode preWrapMode_ = WrapMode::ClampForever;
   WrapMode postWrapMode_ = WrapMode::ClampForever;
-
-  REFLECT(AnimationCurve, FIELD(keys_, attr::SerializeField), FIELD(preWrapMode_, attr::SerializeField),
-          FIELD(postWrapMode_, attr::SerializeField))
 };
 
 }  // namespace engine
