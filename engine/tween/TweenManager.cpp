@@ -141,6 +141,7 @@ void TweenManager::Release(std::uint32_t index) {
       if (item.slot != kNoSlot) Release(item.slot);
     }
   }
+  // A dead slot moved its generation on when it died; a live one (never expected here) does now.
   const std::uint32_t generation = slot.state == SlotState::Alive ? slot.generation + 1 : slot.generation;
   slot = TweenSlot{};
   slot.generation = generation;
