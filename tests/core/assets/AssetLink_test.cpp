@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,14 @@ class AlScreen : public engine::ScriptableObject {
  public:
   int order = 0;
   REFLECT_DERIVED(AlScreen, engine::ScriptableObject, FIELD(order))
+};
+
+// A settings asset holding links, as the content storage does.
+class AlLinks : public engine::ScriptableObject {
+ public:
+  AssetLink byPath;
+  std::map<int, AssetLink> byKey;
+  REFLECT_DERIVED(AlLinks, engine::ScriptableObject, FIELD(byPath), FIELD(byKey))
 };
 
 constexpr auto kPatience = 10s;  // a file read that takes this long has hung
@@ -232,6 +241,18 @@ TEST_F(AssetLinkTest, AGuidResolvesThroughTheTable) {
   EXPECT_FALSE(unknown.GetAsset());
   EXPECT_TRUE(Logged(LogType::Info, "GUIDMapper.Log can't find path for Guid : g-unknown"));
   EXPECT_EQ(LogSink().Count(LogType::Info), 2u);  // the parse, then the unknown GUID once
+}
+
+TEST_F(AssetLinkTest, LinksInASettingsFileNameTheirAssetByPathOrGuid) {
+  folder.Write("assets/StreamingAssets/guids", R"({"g-win": "Assets/Resources/Screens/Win.prefab"})");
+  folder.Write("assets/Resources/Links.asset", R"({"$type": "AlLinks",
+    "byPath": {"fullPath": "Assets/Resources/Screens/Start.asset"}, "byKey": {"2": {"assetGUID": "g-win"}}})");
+  Ref<AlLinks> links = engine::Resources::Load<AlLinks>("Links");
+  ASSERT_TRUE(links);
+  EXPECT_EQ(links->byPath.GetAsset(), engine::Resources::Load("Screens/Start"));
+  ASSERT_EQ(links->byKey.count(2), 1u);
+  EXPECT_EQ(links->byKey.at(2).GetAsset(), engine::Resources::Load("Screens/Win"));
+  EXPECT_EQ(LogSink().Count(LogType::Error), 0u);
 }
 
 TEST_F(AssetLinkTest, APendingLoadOfADestroyedLinkIsDropped) {
