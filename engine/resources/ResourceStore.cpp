@@ -27,9 +27,8 @@ Object* ResourceStore::Load(std::string_view path) {
   for (const auto& source : sources_) {
     std::unique_ptr<Object> asset = source->Load(path);
     if (!asset) continue;
-    Object* raw = asset.get();
-    loaded_.emplace(std::string(path), std::move(asset));
-    return raw;
+    // A source may load other assets on the way; should one of them have been this path, it wins.
+    return loaded_.emplace(std::string(path), std::move(asset)).first->second.get();
   }
   return nullptr;
 }
