@@ -1,6 +1,9 @@
 #include "engine/text/Culture.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -211,9 +214,23 @@ std::string Normalise(std::string_view name) {
   return out;
 }
 
-std::shared_ptr<const Culture>& CurrentSlot() {
-  static std::shared_ptr<const Culture> current = std::make_shared<Culture>(Culture::FromEnvironment());
+// The current culture is a pointer swapped atomically, to a culture that is never freed: the
+// built-in ones, or a copy kept of any other. So a reference from Current() never dangles, even on a
+// thread that formats while the main thread switches cultures.
+std::atomic<const Culture*>& CurrentSlot() {
+  static std::atomic<const Culture*> current{&Culture::FromEnvironment()};
   return current;
+}
+
+const Culture& Keep(const Culture& culture) {
+  if (&culture == &Culture::Invariant()) return culture;
+  for (const Culture& builtIn : Table()) {
+    if (&builtIn == &culture) return culture;
+  }
+  static std::mutex mutex;
+  static std::deque<Culture> kept;  // grows only when a custom culture is made current
+  std::lock_guard lock(mutex);
+  return kept.emplace_back(culture);
 }
 
 }  // namespace
@@ -229,11 +246,11 @@ const Culture& Culture::Invariant() {
 }
 
 const Culture& Culture::Current() {
-  return *CurrentSlot();
+  return *CurrentSlot().load(std::memory_order_acquire);
 }
 
 void Culture::SetCurrent(const Culture& culture) {
-  CurrentSlot() = std::make_shared<Culture>(culture);
+  CurrentSlot().store(&Keep(culture), std::memory_order_release);
 }
 
 bool Culture::SetCurrent(std::string_view name) {

@@ -9,7 +9,6 @@
 // invariant culture. A locale naming only a language ("de") takes that language's first culture in
 // the table.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,8 +33,9 @@ class Culture {
   // Decimal point '.', group ',', sign '-', "NaN", "Infinity", "-Infinity"; short date "MM/dd/yyyy",
   // long time "HH:mm:ss".
   static const Culture& Invariant();
-  // A reference that stays valid until the next SetCurrent.
+  // Safe to read from any thread; the reference stays valid for the life of the process.
   static const Culture& Current();
+  // A culture that is not one of the built-in ones is copied, and the copy kept.
   static void SetCurrent(const Culture& culture);
   // False, leaving the current culture as it is, when no culture of that name is known.
   static bool SetCurrent(std::string_view name);

@@ -26,9 +26,9 @@
 // patterns first take 15 significant digits of a double (7 of a float) and then round half away from
 // zero, so "0.0" of 2.25 is 2.3 and "0.00" of 1.005 is 1.01.
 //
-// Negative zero keeps its sign in the standard formats ("-0", "-0.00"), and so does a negative value
-// that rounds to zero; custom patterns drop the sign of a result that shows as zero. Infinities and NaN
-// are written with the culture's texts ("Infinity", "-Infinity", "NaN") whatever the format.
+// A negative floating value keeps its sign when it shows as zero ("-0", "-0.00" for -0.0 or -0.001),
+// in custom patterns too unless they have a zero section; integers never show "-0". Infinities and
+// NaN are written with the culture's texts ("Infinity", "-Infinity", "NaN") whatever the format.
 
 #include <charconv>
 #include <concepts>

@@ -9,18 +9,18 @@ namespace tapfit_test {
 
 class ScopedCulture {
  public:
-  explicit ScopedCulture(std::string_view name) : previous_(engine::Culture::Current()) {
+  explicit ScopedCulture(std::string_view name) : previous_(&engine::Culture::Current()) {
     engine::Culture::SetCurrent(*engine::Culture::Find(name));
   }
-  explicit ScopedCulture(const engine::Culture& culture) : previous_(engine::Culture::Current()) {
+  explicit ScopedCulture(const engine::Culture& culture) : previous_(&engine::Culture::Current()) {
     engine::Culture::SetCurrent(culture);
   }
-  ~ScopedCulture() { engine::Culture::SetCurrent(previous_); }
+  ~ScopedCulture() { engine::Culture::SetCurrent(*previous_); }
   ScopedCulture(const ScopedCulture&) = delete;
   ScopedCulture& operator=(const ScopedCulture&) = delete;
 
  private:
-  engine::Culture previous_;  // a copy: the reference Current() gives dies with the next SetCurrent
+  const engine::Culture* previous_;  // cultures made current are never freed
 };
 
 }  // namespace tapfit_test
