@@ -47,9 +47,11 @@ void BM_Settle500BodiesFor10Seconds(benchmark::State& state) {
     auto engine = std::make_unique<engine::Engine>();
     BuildPile();
     state.ResumeTiming();
+    bench::AllocationScope scope;
     for (int step = 0; step < kSettleSteps; ++step)
       engine->Step(kFixed);
     state.PauseTiming();
+    state.counters["allocs/step"] = static_cast<double>(scope.Count()) / kSettleSteps;
     state.counters["pairs"] = engine::PhysicsWorld::Current().ContactPairCount();
     engine.reset();
     state.ResumeTiming();

@@ -27,6 +27,7 @@ class Collider : public Behaviour {
  protected:
   Collider() = default;
 
+  // These put the collider in and out of the world: an override must call them.
   void OnEnable() override;
   void OnDisable() override;
   // Tells the world the shape changed, so the body is rebuilt before it is next used.

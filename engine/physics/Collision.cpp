@@ -16,7 +16,7 @@ const ContactPoint& Collision::GetContact(int index) const {
   if (index < 0 || index >= ContactCount())
     throw std::out_of_range("Collision: contact " + std::to_string(index) + " of " +
                             std::to_string(ContactCount()));
-  return contacts_[index];
+  return contacts_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace engine

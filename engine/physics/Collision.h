@@ -2,7 +2,9 @@
 // What a collision report tells a behaviour about the other side of the contact. References read
 // empty once the object they name is destroyed.
 
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <span>
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -24,9 +26,13 @@ class Collision {
   // nullptr when the other collider is static.
   Rigidbody* GetRigidbody() const { return rigidbody_.Get(); }
 
-  // Empty in an exit report.
-  const std::vector<ContactPoint>& Contacts() const { return contacts_; }
-  int ContactCount() const { return static_cast<int>(contacts_.size()); }
+  // The first kMaxContacts points of the contact (a pair rarely has more); empty in an exit report.
+  // Kept inline, so a report allocates nothing.
+  static constexpr int kMaxContacts = 8;
+  std::span<const ContactPoint> Contacts() const {
+    return {contacts_.data(), static_cast<std::size_t>(count_)};
+  }
+  int ContactCount() const { return count_; }
   // Throws std::out_of_range for an index outside the contacts.
   const ContactPoint& GetContact(int index) const;
 
@@ -41,7 +47,8 @@ class Collision {
   Ref<GameObject> gameObject_;
   Ref<Collider> collider_;
   Ref<Rigidbody> rigidbody_;
-  std::vector<ContactPoint> contacts_;
+  std::array<ContactPoint, kMaxContacts> contacts_{};
+  int count_ = 0;
   Vector3 relativeVelocity_;
   Vector3 impulse_;
 };

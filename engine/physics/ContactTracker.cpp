@@ -115,7 +115,6 @@ void ContactTracker::ReportBegin(const Pair& pair, const Sample* begin, const Sa
     const PhysicsBody& selfBody = selfIsBody0 ? *begin->body0 : *begin->body1;
     const PhysicsBody& otherRecord = selfIsBody0 ? *begin->body1 : *begin->body0;
     collision.relativeVelocity_ = VelocityOf(otherRecord) - VelocityOf(selfBody);
-    collision.contacts_.reserve(end - begin);
     for (const Sample* sample = begin; sample != end; ++sample) {
       const btManifoldPoint& point = sample->source->getContactPoint(sample->point);
       const bool body0IsSelf = selfIsFirst == sample->firstIsBody0;
@@ -125,8 +124,8 @@ void ContactTracker::ReportBegin(const Pair& pair, const Sample* begin, const Sa
       contact.normal = FromBullet(normal);
       contact.separation = point.getDistance();
       contact.impulse = point.getAppliedImpulse();
-      collision.contacts_.push_back(contact);
       collision.impulse_ += contact.normal * contact.impulse;
+      if (collision.count_ < Collision::kMaxContacts) collision.contacts_[collision.count_++] = contact;
     }
   }
 }

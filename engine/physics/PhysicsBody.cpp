@@ -96,27 +96,35 @@ void PhysicsBody::Build() {
 
   principal.setIdentity();
   unitInertia.setValue(0.1f, 0.1f, 0.1f);  // a body without colliders turns like a unit-mass ball
-  if (IsRigidbody() && count > 0) {
-    // Unit total mass, shared by volume: the centre of mass, principal axes and inertia per kilogram.
-    btCompoundShape placed(false, count);
-    std::vector<btScalar> masses;
-    masses.reserve(count);
-    for (int i = 0; i < count; ++i) {
-      placed.addChildShape(poses[i], solids[i].get());
-      masses.push_back(totalVolume > 0 ? members[i].shape.Volume() / totalVolume : 1.0f / count);
+  std::unique_ptr<btCompoundShape> shape;
+  btCollisionShape* top = nullptr;
+  if (count == 1) {
+    // One solid needs no compound: the Bullet frame sits on it, which is also its centre of mass.
+    principal = poses[0];
+    if (IsRigidbody()) solids[0]->calculateLocalInertia(1, unitInertia);
+    top = solids[0].get();
+  } else {
+    if (IsRigidbody() && count > 0) {
+      // Unit total mass, shared by volume: the centre of mass, principal axes and inertia per kilogram.
+      btCompoundShape placed(false, count);
+      std::vector<btScalar> masses;
+      masses.reserve(count);
+      for (int i = 0; i < count; ++i) {
+        placed.addChildShape(poses[i], solids[i].get());
+        masses.push_back(totalVolume > 0 ? members[i].shape.Volume() / totalVolume : 1.0f / count);
+      }
+      placed.calculatePrincipalAxisTransform(masses.data(), principal, unitInertia);
     }
-    btVector3 inertia;
-    placed.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-    unitInertia = inertia;
+    shape = std::make_unique<btCompoundShape>(true, count);
+    const btTransform toPrincipal = principal.inverse();
+    for (int i = 0; i < count; ++i)
+      shape->addChildShape(toPrincipal * poses[i], solids[i].get());
+    top = shape.get();
   }
   principalInverse = principal.inverse();
 
-  auto shape = std::make_unique<btCompoundShape>(true, count);
-  for (int i = 0; i < count; ++i)
-    shape->addChildShape(principalInverse * poses[i], solids[i].get());
-
   if (!object) {
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape.get(), btVector3(0, 0, 0));
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, top, btVector3(0, 0, 0));
     info.m_friction = kFriction;
     object = std::make_unique<btRigidBody>(info);
     object->setUserPointer(this);
@@ -128,7 +136,7 @@ void PhysicsBody::Build() {
       object->forceActivationState(DISABLE_DEACTIVATION);
     }
   } else {
-    object->setCollisionShape(shape.get());
+    object->setCollisionShape(top);
   }
   // The old compound goes before the old solids it points at.
   std::unique_ptr<btCompoundShape> oldCompound = std::move(compound);

@@ -60,8 +60,8 @@ class PhysicsBody {
   Collider* MemberCollider(int index) const;
   const Ref<Collider>* MemberRef(int index) const;
 
-  // Builds the compound and the Bullet object from `members` (the shapes must be current). Keeps
-  // the velocities of an existing object. The object must be out of the Bullet world.
+  // Builds the solids, the compound (when there are several) and the Bullet object from `members`,
+  // keeping an existing object's velocities. The object must be out of the Bullet world.
   void Build();
   // Gives Bullet the rigid body's fields and remembers them in `applied`; for a rigid body whose
   // kinematic flag flips, the object must be out of the Bullet world.
@@ -78,7 +78,7 @@ class PhysicsBody {
   Ref<Collider> own;         // static and trigger records: their one collider
   std::vector<Member> members;
 
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCompoundShape> compound;  // null when the object has exactly one solid
   // Solids of members that left, kept until the next Build since the current compound points at them.
   std::vector<std::unique_ptr<btCollisionShape>> retired;
   std::unique_ptr<btRigidBody> object;

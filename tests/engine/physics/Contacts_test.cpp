@@ -52,25 +52,31 @@ TEST_F(ContactsTest, LandingBeginsOnceRestingRepeatsNothingLiftingEnds) {
   EXPECT_THAT(floorLog->events, ElementsAre("enter:Ball", "exit:Ball"));
 }
 
-TEST_F(ContactsTest, ChildColliderContactsReachTheBodysObject) {
+TEST_F(ContactsTest, CompoundContactsReachTheTouchingCollidersObjectAndTheBodys) {
   Floor();
-  GameObject* body = GameObject::Create("Body");
-  body->GetTransform()->SetPosition(Vector3(0, 3, 0));
-  GameObject* foot = GameObject::Create("Foot");
-  foot->GetTransform()->SetParent(body->GetTransform(), false);
-  foot->GetTransform()->SetLocalPosition(Vector3(1, -1, 0));
-  foot->AddComponent<engine::BoxCollider>();
-  body->AddComponent<engine::SphereCollider>()->SetCenter(Vector3(-1, 0, 0));
-  body->AddComponent<Rigidbody>();
-  auto* bodyLog = body->AddComponent<ContactRecorder>();
-  auto* footLog = foot->AddComponent<ContactRecorder>();
+  // A ball with a box on a child object, set below it (the box touches) or above it (the ball does).
+  // The child's collider is enabled first, so it is the compound's first part either way.
+  auto build = [](const char* name, float x, float footY) {
+    GameObject* foot = GameObject::Create(std::string(name) + "Foot");
+    foot->AddComponent<engine::BoxCollider>();
+    GameObject* body = GameObject::Create(name);
+    body->GetTransform()->SetPosition(Vector3(x, 3, 0));
+    foot->GetTransform()->SetParent(body->GetTransform(), false);
+    foot->GetTransform()->SetLocalPosition(Vector3(0, footY, 0));
+    body->AddComponent<engine::SphereCollider>();
+    body->AddComponent<Rigidbody>();
+    return std::pair{body->AddComponent<ContactRecorder>(), foot->AddComponent<ContactRecorder>()};
+  };
+  auto [standingLog, standingFootLog] = build("Standing", -5, -1);
+  auto [carryingLog, carriedFootLog] = build("Carrying", 5, 1);
 
   StepFixed(150);
-  ASSERT_FALSE(footLog->enters.empty());
-  EXPECT_EQ(footLog->events.front(), "enter:Floor");
-  // The body's object hears about every collider of its compound, the foot's object only about the foot.
-  EXPECT_GE(bodyLog->events.size(), footLog->events.size());
-  EXPECT_EQ(bodyLog->events.front(), "enter:Floor");
+  EXPECT_THAT(standingFootLog->events, ElementsAre("enter:Floor"));
+  EXPECT_THAT(standingLog->events, ElementsAre("enter:Floor")) << "the body's object hears about its parts";
+  EXPECT_THAT(carryingLog->events, ElementsAre("enter:Floor"));
+  EXPECT_THAT(carriedFootLog->events, IsEmpty()) << "the box above never touched anything";
+  EXPECT_NEAR(GameObject::Find("Standing")->GetTransform()->Position().y, 1.5f, 0.03f);
+  EXPECT_NEAR(GameObject::Find("Carrying")->GetTransform()->Position().y, 0.5f, 0.03f);
 }
 
 TEST_F(ContactsTest, TriggerReportsEnterAndExitAndStopsNothing) {
@@ -126,13 +132,14 @@ TEST_F(ContactsTest, HandlerMayDestroyItsOwnObjectAndSpawnBodies) {
   auto* ballLog = ball->GetGameObject()->AddComponent<ContactRecorder>();
   ball->GetGameObject()->AddComponent<ContactRecorder>();  // told after its sibling destroyed the object
   int spawned = 0;
+  // The hook lives in the recorder it destroys, so destroying comes last.
   ballLog->onEnter = [self = engine::Ref<GameObject>(ball->GetGameObject()), &spawned](const Collision&) {
-    engine::DestroyImmediate(self.Get());
     GameObject* next = GameObject::Create("Spawned");
     next->GetTransform()->SetPosition(Vector3(5, 2, 0));
     next->AddComponent<engine::SphereCollider>();
     next->AddComponent<Rigidbody>();
     ++spawned;
+    engine::DestroyImmediate(self.Get());
   };
 
   StepFixed(30);
