@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstddef>
+#include <iterator>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "core/debug/CustomDebug.h"
@@ -90,12 +93,28 @@ bool IsRead(const engine::FieldInfo& field) {
   return field.isPublic && (field.attributes.empty() || !field.HasAttribute(engine::attr::JsonIgnore.name));
 }
 
-// The public field of exactly that name: own fields first, then the bases', nearest first.
-const engine::FieldInfo* FindField(const TypeInfo& type, std::string_view name) {
+bool SameName(const engine::FieldInfo& field, std::string_view name) {
+  return field.name.size() == name.size() && (name.empty() || field.name[0] == name[0]) && field.name == name;
+}
+
+// The public field of exactly that name: own fields first, then the bases', nearest first. `hint` is
+// where the search starts and, after a match, the field after it: members usually come in declaration
+// order. A class without a reflected base has unique field names, so any match is the one.
+const engine::FieldInfo* FindField(const TypeInfo& type, std::string_view name, std::size_t& hint) {
   const std::vector<engine::FieldInfo>& fields = type.allFields;
-  for (std::size_t i = fields.size(); i-- > 0;) {
-    const engine::FieldInfo& field = fields[i];
-    if (field.name.size() == name.size() && field.name == name && IsRead(field)) return &field;
+  const std::size_t count = fields.size();
+  if (!type.base) {
+    for (std::size_t n = 0, i = hint; n < count; ++n, ++i) {
+      if (i >= count) i = 0;
+      if (SameName(fields[i], name)) {
+        hint = i + 1;
+        return IsRead(fields[i]) ? &fields[i] : nullptr;
+      }
+    }
+    return nullptr;
+  }
+  for (std::size_t i = count; i-- > 0;) {
+    if (SameName(fields[i], name) && IsRead(fields[i])) return &fields[i];
   }
   return nullptr;
 }
@@ -131,11 +150,39 @@ bool Transfer(const TypeInfo& type, void* to, void* from) {
 
 // --- Numbers
 
+// A decimal integer word: an optional minus, then digits only, as std::from_chars takes it.
+bool Decimal(std::string_view word, std::uint64_t& magnitude, bool& negative) {
+  std::size_t i = 0;
+  negative = !word.empty() && word[0] == '-';
+  if (negative) ++i;
+  if (i == word.size()) return false;
+  magnitude = 0;
+  for (; i < word.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(word[i]) - '0';
+    if (digit > 9) return false;
+    if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return false;
+    magnitude = magnitude * 10 + digit;
+  }
+  return true;
+}
+
 template <class T>
 bool TryInteger(std::string_view word, T& value) {
-  const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
+  std::uint64_t magnitude = 0;
+  bool negative = false;
+  if (!Decimal(word, magnitude, negative)) return false;
+  if constexpr (std::is_signed_v<T>) {
+    using U = std::make_unsigned_t<T>;
+    const std::uint64_t limit =
+        static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + (negative ? 1 : 0);
+    if (magnitude > limit) return false;
+    value =
+        negative ? static_cast<T>(static_cast<U>(0) - static_cast<U>(magnitude)) : static_cast<T>(magnitude);
+  } else {
+    if (negative || magnitude > std::numeric_limits<T>::max()) return false;
+    value = static_cast<T>(magnitude);
+  }
+  return true;
 }
 
 template <class T>
@@ -169,8 +216,15 @@ F Floating(std::string_view word) {
   return TryFloating(word, value) ? value : F{0};
 }
 
+bool HasFractionOrExponent(std::string_view word) {
+  for (char c : word) {
+    if (c == '.' || c == 'e' || c == 'E') return true;
+  }
+  return false;
+}
+
 Variant GeneralNumber(std::string_view word) {
-  if (word.find_first_of(".eE") != std::string_view::npos) return Variant(Floating<double>(word));
+  if (HasFractionOrExponent(word)) return Variant(Floating<double>(word));
   std::int64_t signedValue = 0;
   if (TryInteger(word, signedValue)) return Variant(signedValue);
   std::uint64_t unsignedValue = 0;
@@ -452,6 +506,7 @@ JSONParser::Result JSONParser::ReadClass(const TypeInfo& type, void* object) {
   if (!Enter()) return Result::None;
   Level level(depth_);
   cursor_.Advance();
+  std::size_t hint = 0;
   while (true) {
     const JsonToken token = cursor_.Peek();
     if (token == JsonToken::CurlyClose) {
@@ -463,8 +518,8 @@ JSONParser::Result JSONParser::ReadClass(const TypeInfo& type, void* object) {
       continue;
     }
     std::string_view name;
-    if (token != JsonToken::String || !ReadKey(name, false)) return Malformed();
-    if (const engine::FieldInfo* field = FindField(type, name)) {
+    if (token != JsonToken::String || !ReadKey(token, name)) return Malformed();
+    if (const engine::FieldInfo* field = FindField(type, name, hint)) {
       ReadField(*field, object);
     } else {
       SkipValue();
@@ -495,7 +550,7 @@ JSONParser::Result JSONParser::ReadMap(const TypeInfo& type, void* map) {
       continue;
     }
     std::string_view name;
-    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(name, true))
+    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(token, name))
       return Malformed();
     ConvertKey(name, keyType, key.Get());
     if (void* existing = type.Find(map, key.Get())) {
@@ -531,11 +586,14 @@ JSONParser::Result JSONParser::ReadList(const TypeInfo& type, void* list) {
   cursor_.Advance();
   type.Clear(list);
   const TypeInfo& element = *type.elementType;
+  // Grown in steps, as the vector would, but from four: most lists are short. Trimmed at the end.
   std::size_t count = 0;
+  std::size_t size = 0;
   while (true) {
     const JsonToken token = cursor_.Peek();
     if (token == JsonToken::SquaredClose) {
       cursor_.Advance();
+      if (size != count) type.Resize(list, count);
       return Result::Assigned;
     }
     if (token == JsonToken::Comma) {
@@ -543,7 +601,10 @@ JSONParser::Result JSONParser::ReadList(const TypeInfo& type, void* list) {
       continue;
     }
     if (!StartsValue(token)) return Malformed();
-    type.Resize(list, count + 1);
+    if (count == size) {
+      size = size < 4 ? 4 : size * 2;
+      type.Resize(list, size);
+    }
     void* slot = type.Element(list, count++);
     if (ReadValue(element, slot) != Result::Assigned) ResetToDefault(element, slot);
     if (aborted_) return Result::None;
@@ -704,12 +765,17 @@ void JSONParser::ReadVariant(Variant& out) {
   }
 }
 
+// Members and elements gather in a buffer of their nesting level, reused by every container there, so
+// each dictionary and list is allocated once at its final size. The buffers are reached by level each
+// time: a deeper read may grow the outer vector and move them.
 void JSONParser::ReadVariantDict(Variant& out) {
   out = Variant();
   if (!Enter()) return;
   Level level(depth_);
+  const std::size_t at = depth_ - 1;
+  if (memberBuffers_.size() <= at) memberBuffers_.resize(at + 1);
+  memberBuffers_[at].clear();
   cursor_.Advance();
-  engine::VariantDict dict;
   while (true) {
     const JsonToken token = cursor_.Peek();
     if (token == JsonToken::CurlyClose) {
@@ -721,18 +787,27 @@ void JSONParser::ReadVariantDict(Variant& out) {
       continue;
     }
     std::string_view name;
-    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(name, true)) {
+    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(token, name)) {
       Malformed();
       return;
     }
-    // A repeated name keeps its first place and takes the later value.
-    ReadVariant(dict.try_emplace(name).first->second);
+    Variant& value = memberBuffers_[at].emplace_back(std::string(name), Variant()).second;
+    ReadVariant(value);
     if (aborted_) return;
   }
+  std::vector<std::pair<std::string, Variant>>& members = memberBuffers_[at];
+  engine::VariantDict dict;
+  dict.reserve(members.size());
+  for (auto& [name, value] : members) {
+    // A repeated name keeps its first place and takes the later value.
+    auto [entry, inserted] = dict.try_emplace(std::move(name), std::move(value));
+    if (!inserted) entry->second = std::move(value);
+  }
+  members.clear();
   const auto tag = dict.find(std::string_view("__type"));
   if (tag != dict.end()) {
-    if (const auto* name = tag->second.TryGet<std::string>()) {
-      if (const JSONCustomConverter* converter = Json::ConverterForTag(*name)) {
+    if (const auto* tagName = tag->second.TryGet<std::string>()) {
+      if (const JSONCustomConverter* converter = Json::ConverterForTag(*tagName)) {
         out = converter->Deserialize(Variant(std::move(dict)));
         return;
       }
@@ -745,8 +820,10 @@ void JSONParser::ReadVariantList(Variant& out) {
   out = Variant();
   if (!Enter()) return;
   Level level(depth_);
+  const std::size_t at = depth_ - 1;
+  if (elementBuffers_.size() <= at) elementBuffers_.resize(at + 1);
+  elementBuffers_[at].clear();
   cursor_.Advance();
-  engine::VariantList list;
   while (true) {
     const JsonToken token = cursor_.Peek();
     if (token == JsonToken::SquaredClose) {
@@ -761,10 +838,13 @@ void JSONParser::ReadVariantList(Variant& out) {
       Malformed();
       return;
     }
-    ReadVariant(list.emplace_back());
+    ReadVariant(elementBuffers_[at].emplace_back());
     if (aborted_) return;
   }
-  out = Variant(std::move(list));
+  engine::VariantList& elements = elementBuffers_[at];
+  out = Variant(engine::VariantList(std::make_move_iterator(elements.begin()),
+                                    std::make_move_iterator(elements.end())));
+  elements.clear();
 }
 
 // --- Skipping: the same extent of text as reading, without building anything
@@ -885,10 +965,10 @@ bool JSONParser::ReadStringText(std::string_view& text) {
   return false;
 }
 
-// A member name and its ':'. Number names (map keys written unquoted) are taken as their text.
-bool JSONParser::ReadKey(std::string_view& key, bool numbersToo) {
-  if (cursor_.Peek() == JsonToken::Number) {
-    if (!numbersToo) return false;
+// A member name (the `token` at the cursor, a string or, for map keys written unquoted, a number taken
+// as its text) and its ':'.
+bool JSONParser::ReadKey(JsonToken token, std::string_view& key) {
+  if (token == JsonToken::Number) {
     key = cursor_.ReadWord();
   } else if (!ReadStringText(key)) {
     return false;

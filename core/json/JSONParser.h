@@ -33,6 +33,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/json/JsonCursor.h"
 #include "engine/reflect/TypeInfo.h"
@@ -117,13 +119,15 @@ class JSONParser {
   Result SkipMismatched();
 
   bool ReadStringText(std::string_view& text);
-  bool ReadKey(std::string_view& key, bool numbersToo);
+  bool ReadKey(engine::JsonToken token, std::string_view& key);
   bool Enter();
   Result Malformed();
   void Report() const;
 
   engine::JsonCursor cursor_;
-  std::string scratch_;  // unescaped strings
+  std::string scratch_;                                                              // unescaped strings
+  std::vector<std::vector<std::pair<std::string, engine::Variant>>> memberBuffers_;  // by nesting level
+  std::vector<engine::VariantList> elementBuffers_;                                  // by nesting level
   std::size_t depth_ = 0;
   std::size_t faults_ = 0;  // malformed places met so far
   std::size_t malformedAt_ = 0;

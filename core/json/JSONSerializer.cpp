@@ -83,9 +83,11 @@ bool JSONSerializer::Enter() {
 }
 
 void JSONSerializer::SerializeValue(const TypeInfo& type, const void* value) {
-  if (const JSONCustomConverter* converter = Json::ConverterFor(type)) {
-    SerializeDictionary(converter->Serialize(engine::Variant::FromValue(type, value)));
-    return;
+  if (type.kind == TypeKind::Class || type.kind == TypeKind::Opaque) {
+    if (const JSONCustomConverter* converter = Json::ConverterFor(type)) {
+      SerializeDictionary(converter->Serialize(engine::Variant::FromValue(type, value)));
+      return;
+    }
   }
   switch (type.kind) {
     case TypeKind::Bool:
@@ -164,9 +166,22 @@ void JSONSerializer::SerializeValue(const TypeInfo& type, const void* value) {
 }
 
 void JSONSerializer::SerializeVariant(const engine::Variant& value) {
+  // What parsed trees hold, without the detour through the value's type.
   switch (value.Kind()) {
     case engine::VariantKind::None:
       builder_ += "null";
+      return;
+    case engine::VariantKind::Bool:
+      builder_ += value.Get<bool>() ? "true" : "false";
+      return;
+    case engine::VariantKind::Int64:
+      engine::AppendNumber(builder_, value.Get<std::int64_t>());
+      return;
+    case engine::VariantKind::Double:
+      engine::AppendNumber(builder_, value.Get<double>());
+      return;
+    case engine::VariantKind::String:
+      engine::AppendQuoted(builder_, value.Get<std::string>());
       return;
     case engine::VariantKind::List:
       SerializeList(value.Get<engine::VariantList>());
@@ -201,10 +216,12 @@ void JSONSerializer::SerializeObject(const TypeInfo& type, const void* object) {
     if (!IsWritten(field)) continue;
     const void* place = field.Address(const_cast<void*>(object));
     if (IsNone(*field.type, place)) continue;
+    // Reflected names are C++ identifiers: nothing in them needs an escape.
     if (!first) builder_ += ',';
     first = false;
-    engine::AppendQuoted(builder_, field.name);
-    builder_ += ':';
+    builder_ += '"';
+    builder_ += field.name;
+    builder_.append("\":", 2);
     SerializeValue(*field.type, place);
   }
   builder_ += '}';

@@ -1,34 +1,30 @@
 #include "engine/json/JsonCursor.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/json/JsonText.h"
 
 namespace engine {
 namespace {
 
-enum CharClass : std::uint8_t {
-  kSpace = 1,
-  kBreak = 2,
-  kStringStop = 4,  // ends the plain run of a string: the quote, the backslash, control characters
-};
-
-constexpr std::array<std::uint8_t, 256> MakeClasses() {
-  std::array<std::uint8_t, 256> classes{};
-  for (char c : {' ', '\t', '\n', '\r', '\v', '\f'})
-    classes[static_cast<unsigned char>(c)] |= kSpace;
-  for (char c : JsonCursor::kWordBreak)
-    classes[static_cast<unsigned char>(c)] |= kBreak;
-  for (int c = 0; c < 32; ++c)
-    classes[static_cast<std::size_t>(c)] |= kStringStop;
-  classes[static_cast<unsigned char>('"')] |= kStringStop;
-  classes[static_cast<unsigned char>('\\')] |= kStringStop;
-  return classes;
-}
-constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
+constexpr std::uint8_t kSpace = detail::JsonCharTables::kSpace;
+constexpr std::uint8_t kBreak = detail::JsonCharTables::kBreak;
+constexpr std::uint8_t kStringStop = detail::JsonCharTables::kStringStop;
 
 inline std::uint8_t ClassOf(char c) {
-  return kClasses[static_cast<unsigned char>(c)];
+  return detail::kJsonCharTables.classes[static_cast<unsigned char>(c)];
+}
+
+// Whether any of the eight bytes is a quote, a backslash or below 32 (exact, no false alarms).
+inline bool HasStringStop(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  const std::uint64_t quote = word ^ (kOnes * '"');
+  const std::uint64_t backslash = word ^ (kOnes * '\\');
+  const std::uint64_t stops =
+      ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((word - kOnes * 32) & ~word);
+  return (stops & kHighs) != 0;
 }
 
 // The value of four hexadecimal digits at `p` (which has at least four characters), or -1.
@@ -76,52 +72,7 @@ char SimpleEscape(char c) {
 
 }  // namespace
 
-bool JsonCursor::IsWhitespace(char c) {
-  return (ClassOf(c) & kSpace) != 0;
-}
-
-bool JsonCursor::IsWordBreak(char c) {
-  return (ClassOf(c) & kBreak) != 0;
-}
-
-void JsonCursor::SkipWhitespace() {
-  while (cur_ < end_ && (ClassOf(*cur_) & kSpace))
-    ++cur_;
-}
-
-JsonToken JsonCursor::Peek() {
-  SkipWhitespace();
-  if (cur_ >= end_) return JsonToken::End;
-  switch (*cur_) {
-    case '{':
-      return JsonToken::CurlyOpen;
-    case '}':
-      return JsonToken::CurlyClose;
-    case '[':
-      return JsonToken::SquaredOpen;
-    case ']':
-      return JsonToken::SquaredClose;
-    case ':':
-      return JsonToken::Colon;
-    case ',':
-      return JsonToken::Comma;
-    case '"':
-      return JsonToken::String;
-    case '-':
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9':
-      return JsonToken::Number;
-    default:
-      break;
-  }
+JsonToken JsonCursor::PeekWord() const {
   const char* p = cur_;
   while (p < end_ && !(ClassOf(*p) & (kSpace | kBreak)))
     ++p;
@@ -132,16 +83,16 @@ JsonToken JsonCursor::Peek() {
   return JsonToken::None;
 }
 
-std::string_view JsonCursor::ReadWord() {
-  const char* start = cur_;
-  while (cur_ < end_ && !(ClassOf(*cur_) & (kSpace | kBreak)))
-    ++cur_;
-  return std::string_view(start, static_cast<std::size_t>(cur_ - start));
-}
-
 JsonStringStatus JsonCursor::ReadString(std::string_view& text, std::string& scratch, bool strict) {
   const char* p = cur_ + 1;
-  // The plain run: most strings end here, viewed in place.
+  // The plain run: most strings end here, viewed in place. Eight bytes at a time while no byte can
+  // end the run.
+  while (end_ - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof(word));
+    if (HasStringStop(word)) break;
+    p += 8;
+  }
   while (p < end_) {
     const char c = *p;
     if (!(ClassOf(c) & kStringStop)) {

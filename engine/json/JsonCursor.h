@@ -3,6 +3,7 @@
 // reads past the end of the view. It keeps no nesting state, so the readers built on it own the depth
 // limit. Used by the strict reader (JsonReader.h) and by the system's lenient object reader.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,46 @@ enum class JsonStringStatus : std::uint8_t {
   Unterminated,      // the text ended before the closing quote
 };
 
+namespace detail {
+
+// Per byte: its class bits, and the token it starts (None: a bare word starts here).
+struct JsonCharTables {
+  static constexpr std::uint8_t kSpace = 1;
+  static constexpr std::uint8_t kBreak = 2;
+  static constexpr std::uint8_t kStringStop = 4;  // the quote, the backslash, control characters
+
+  std::array<std::uint8_t, 256> classes{};
+  std::array<JsonToken, 256> first{};
+};
+
+constexpr JsonCharTables MakeJsonCharTables() {
+  JsonCharTables tables;
+  for (char c : {' ', '\t', '\n', '\r', '\v', '\f'})
+    tables.classes[static_cast<unsigned char>(c)] |= JsonCharTables::kSpace;
+  for (char c : {'{', '}', '[', ']', ',', ':', '"'})
+    tables.classes[static_cast<unsigned char>(c)] |= JsonCharTables::kBreak;
+  for (int c = 0; c < 32; ++c)
+    tables.classes[static_cast<std::size_t>(c)] |= JsonCharTables::kStringStop;
+  tables.classes[static_cast<unsigned char>('"')] |= JsonCharTables::kStringStop;
+  tables.classes[static_cast<unsigned char>('\\')] |= JsonCharTables::kStringStop;
+  tables.first.fill(JsonToken::None);
+  tables.first[static_cast<unsigned char>('{')] = JsonToken::CurlyOpen;
+  tables.first[static_cast<unsigned char>('}')] = JsonToken::CurlyClose;
+  tables.first[static_cast<unsigned char>('[')] = JsonToken::SquaredOpen;
+  tables.first[static_cast<unsigned char>(']')] = JsonToken::SquaredClose;
+  tables.first[static_cast<unsigned char>(':')] = JsonToken::Colon;
+  tables.first[static_cast<unsigned char>(',')] = JsonToken::Comma;
+  tables.first[static_cast<unsigned char>('"')] = JsonToken::String;
+  tables.first[static_cast<unsigned char>('-')] = JsonToken::Number;
+  for (char c = '0'; c <= '9'; ++c)
+    tables.first[static_cast<unsigned char>(c)] = JsonToken::Number;
+  return tables;
+}
+
+inline constexpr JsonCharTables kJsonCharTables = MakeJsonCharTables();
+
+}  // namespace detail
+
 class JsonCursor {
  public:
   // The characters besides whitespace that end a bare word.
@@ -45,14 +86,26 @@ class JsonCursor {
       : begin_(text.data()), cur_(text.data()), end_(text.data() + text.size()) {}
 
   // Skips whitespace and tells what comes next without consuming it.
-  JsonToken Peek();
+  JsonToken Peek() {
+    while (cur_ < end_ && (ClassOf(*cur_) & detail::JsonCharTables::kSpace))
+      ++cur_;
+    if (cur_ >= end_) return JsonToken::End;
+    const JsonToken token = detail::kJsonCharTables.first[static_cast<unsigned char>(*cur_)];
+    return token == JsonToken::None ? PeekWord() : token;
+  }
   // Consumes one character: the single-character token that Peek reported.
   void Advance() {
     if (cur_ < end_) ++cur_;
   }
   // Consumes the bare word at the cursor (a number, a literal or garbage) up to whitespace, a word-break
   // character or the end; empty when the cursor is at one of those.
-  std::string_view ReadWord();
+  std::string_view ReadWord() {
+    const char* start = cur_;
+    while (cur_ < end_ &&
+           !(ClassOf(*cur_) & (detail::JsonCharTables::kSpace | detail::JsonCharTables::kBreak)))
+      ++cur_;
+    return std::string_view(start, static_cast<std::size_t>(cur_ - start));
+  }
 
   // Consumes the string token at the cursor (the cursor is on its opening quote). On Ok, `text` views the
   // source when the string had no escapes, otherwise `scratch`, which holds it unescaped as UTF-8:
@@ -70,11 +123,15 @@ class JsonCursor {
   std::size_t ErrorOffset() const { return errorOffset_; }
   std::string_view Text() const { return std::string_view(begin_, static_cast<std::size_t>(end_ - begin_)); }
 
-  static bool IsWhitespace(char c);
-  static bool IsWordBreak(char c);
+  static bool IsWhitespace(char c) { return (ClassOf(c) & detail::JsonCharTables::kSpace) != 0; }
+  static bool IsWordBreak(char c) { return (ClassOf(c) & detail::JsonCharTables::kBreak) != 0; }
 
  private:
-  void SkipWhitespace();
+  static std::uint8_t ClassOf(char c) {
+    return detail::kJsonCharTables.classes[static_cast<unsigned char>(c)];
+  }
+  // A bare word at the cursor: a literal or None.
+  JsonToken PeekWord() const;
   JsonStringStatus Unescape(const char* run, std::string& scratch, bool strict);
   JsonStringStatus Fail(JsonStringStatus status, const char* at);
 

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+
+#include "engine/text/NumberFormatter.h"
 
 namespace {
 
@@ -74,6 +77,44 @@ TEST(JsonText, NumbersAsDigitsAndRoundTripText) {
   EXPECT_EQ(text(0.1 + 0.2), "0.30000000000000004");
   EXPECT_EQ(text(1e20), "1E+20");
   EXPECT_EQ(text(std::nan("")), "NaN");
+}
+
+// The writer's shortcut for floating values must give the formatting module's round-trip text exactly.
+TEST(JsonText, FloatingTextIsTheFormattersRoundTripText) {
+  std::uint64_t seed = 88172645463325252ull;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  auto check = [](auto value) {
+    std::string ours;
+    engine::AppendNumber(ours, value);
+    std::string theirs;
+    engine::NumberFormatter::AppendRoundTrip(theirs, value);
+    return ours == theirs ? std::string() : ours + " != " + theirs;
+  };
+  int failures = 0;
+  for (int i = 0; i < 100000 && failures < 10; ++i) {
+    const std::uint64_t bits = next();
+    float f;
+    const auto fbits = static_cast<std::uint32_t>(bits);
+    std::memcpy(&f, &fbits, sizeof(f));
+    double d;
+    std::memcpy(&d, &bits, sizeof(d));
+    const auto k = static_cast<std::int64_t>(bits % 2000000) - 1000000;
+    for (const float value : {f, static_cast<float>(k) / 100.0f, static_cast<float>(k) / 8.0f,
+                              static_cast<float>(k) * 0.1f, static_cast<float>(k) * 1024.0f}) {
+      const std::string problem = check(value);
+      if (!problem.empty()) ADD_FAILURE() << problem << " (float)", ++failures;
+    }
+    for (const double value : {d, static_cast<double>(k) / 100.0, static_cast<double>(k) * 0.1, 0.1 * k + 0.2,
+                               static_cast<double>(k) * 1e9}) {
+      const std::string problem = check(value);
+      if (!problem.empty()) ADD_FAILURE() << problem << " (double)", ++failures;
+    }
+  }
 }
 
 TEST(JsonText, Utf8OfScalarValues) {
