@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/assets/GUIDMapper.h"
 #include "engine/Engine.h"
 #include "engine/app/ApplicationState.h"
 #include "engine/log/Log.h"
@@ -16,6 +17,20 @@
 
 namespace {
 
+// The project data folder: --assets, else the first "assets" folder beside the executable or above it
+// (build trees sit inside the repository), else beside the working directory.
+std::filesystem::path FindAssets(const std::string& given, const char* argv0) {
+  if (!given.empty()) return std::filesystem::absolute(given);
+  std::error_code error;
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+  if (error) exe = std::filesystem::absolute(argv0);
+  for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::is_directory(dir / "assets" / "Resources")) return dir / "assets";
+    if (dir == dir.root_path()) break;
+  }
+  return std::filesystem::current_path() / "assets";
+}
+
 struct Options {
   bool headless = false;
   int frames = 120;
@@ -23,6 +38,7 @@ struct Options {
   bool debug = false;
   bool release = false;
   std::string dataDir;
+  std::string assets;
 };
 
 }  // namespace
@@ -36,6 +52,7 @@ int main(int argc, char** argv) {
   auto* debugFlag = cli.add_flag("--debug", options.debug, "Report a debug build (diagnostics on)");
   cli.add_flag("--release", options.release, "Report a release build (diagnostics off)")->excludes(debugFlag);
   cli.add_option("--data-dir", options.dataDir, "Folder for the preference store");
+  cli.add_option("--assets", options.assets, "The project data folder (default: the repository's assets/)");
   CLI11_PARSE(cli, argc, argv);
 
   engine::EngineOptions engineOptions;
@@ -49,7 +66,13 @@ int main(int argc, char** argv) {
   engineOptions.preferencesPath = engine::DefaultPreferencesPath(dataDir);
   engine::Random::InitState(static_cast<int>(options.seed));
   engine::Engine engine(engineOptions);
-  engine.GetApplication().SetPersistentDataPath(engine::DefaultDataFolder(dataDir).string());
+  engine::ApplicationState& application = engine.GetApplication();
+  application.SetPersistentDataPath(engine::DefaultDataFolder(dataDir).string());
+  const std::filesystem::path assets = FindAssets(options.assets, argv[0]);
+  application.SetDataPath(assets.string());
+  application.SetStreamingAssetsPath((assets / "StreamingAssets").string());
+  // The load-time hook of the system: the GUID table is read before anything asks for it.
+  tapfit::GUIDMapper::RuntimeInitialize();
 
   if (!options.headless) {
     engine::Log::Info("No window support yet; running headless.");

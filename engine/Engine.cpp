@@ -9,6 +9,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/ResourceFiles.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/time/Clock.h"
 
@@ -32,6 +33,8 @@ Engine::Engine(EngineOptions options)
       resources_(std::make_unique<ResourceStore>()) {
   if (current) throw InvalidOperationError("Another engine is already running.");
   current = this;
+  // Shipped asset files under the data folder; sources added later (tests) are asked first.
+  resources_->AddSource(std::make_shared<ResourceFiles>());
   preferences_ = std::make_unique<PreferenceStore>(options.preferencesPath);
   PlayerPrefs::SetStore(preferences_.get());
   application_->SetDebugBuild(options.debugBuild);
@@ -41,6 +44,8 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
   // Objects get their destruction calls while every engine service is still there.
   scenes_->DestroyAll();
+  while (!modules_.empty())
+    modules_.pop_back();
   scenes_.reset();
   resources_.reset();
   loop_.reset();

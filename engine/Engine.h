@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +18,14 @@ class SceneManager;
 class FrameLoop;
 class ResourceStore;
 class PreferenceStore;
+
+// A service of the running engine that the engine itself does not know by name (tweens, physics,
+// animation). Made on first use through Engine::Module<T>(), destroyed with the engine after the scene
+// objects are gone and before the frame loop goes, in the reverse order of creation.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+};
 
 struct EngineOptions {
   bool debugBuild = true;  // what Application::IsDebugBuild reports
@@ -49,6 +60,24 @@ class Engine {
   ResourceStore& GetResources() { return *resources_; }
   PreferenceStore& GetPreferences() { return *preferences_; }
 
+  // The engine's module of type T, made with T(Engine&) on first use.
+  template <class T>
+  T& Module() {
+    if (T* existing = FindModule<T>()) return *existing;
+    auto made = std::make_unique<T>(*this);
+    T* raw = made.get();
+    modules_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return *raw;
+  }
+  // The module of type T if it was made, else nullptr; never makes one.
+  template <class T>
+  T* FindModule() const {
+    for (const auto& [type, module] : modules_) {
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(module.get());
+    }
+    return nullptr;
+  }
+
   // Process-wide registries tied to the running engine (singleton tables) reset themselves here,
   // after every object is gone, so a new engine starts clean.
   static void AddShutdownHook(std::function<void()> hook);
@@ -63,6 +92,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<ResourceStore> resources_;
   std::unique_ptr<PreferenceStore> preferences_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
 };
 
 }  // namespace engine

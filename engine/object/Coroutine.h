@@ -4,7 +4,7 @@
 //   co_await WaitForSecondsRealtime(1.0f);  // real time
 //   co_await NextFrame();                   // the next frame's routine pass
 //   co_await WaitForEndOfFrame();           // after rendering, in this frame
-//   co_await WaitUntil([&] { return ready; });
+//   co_await WaitUntil([&] { return ready; });  // checked from the next frame on
 //   co_await OtherRoutine();                // runs it to its end first
 
 #include <coroutine>
@@ -116,23 +116,38 @@ inline detail::SimpleWait<WaitKind::EndOfFrame> WaitForEndOfFrame() {
   return {};
 }
 
-struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return !condition || condition(); }
+// The condition is first checked on the next frame's routine pass: these always wait at least a frame.
+//
+// GCC 12 destroys twice a temporary that is brace-initialised inside a co_await expression (an
+// aggregate, or a lambda that captures by value something with a destructor). So these are not
+// aggregates, and a lambda that owns state is named before the co_await:
+//   auto ready = [shared] { return shared->done; };
+//   co_await WaitUntil(ready);
+class WaitUntil {
+ public:
+  explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
+  bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle handle) {
-    handle.promise().wait = WaitRequest{WaitKind::Until, 0, condition, {}};
+    handle.promise().wait = WaitRequest{WaitKind::Until, 0, std::move(condition_), {}};
   }
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()> condition_;
 };
 
-struct WaitWhile {
-  std::function<bool()> condition;
-  bool await_ready() const { return !condition || !condition(); }
+class WaitWhile {
+ public:
+  explicit WaitWhile(std::function<bool()> condition) : condition_(std::move(condition)) {}
+  bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle handle) {
-    auto whileTrue = condition;
-    handle.promise().wait = WaitRequest{WaitKind::Until, 0, [whileTrue] { return !whileTrue(); }, {}};
+    handle.promise().wait = WaitRequest{
+        WaitKind::Until, 0, [whileTrue = std::move(condition_)] { return !whileTrue || !whileTrue(); }, {}};
   }
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()> condition_;
 };
 
 // The frame loop's record of one running routine: a stack of frames, the innermost awaited routine on top.

@@ -27,11 +27,6 @@ constexpr float kMaxRayLength = 1e6f;
 // What the world falls back to for a mass that authored data left unusable.
 constexpr float kMinMass = 1e-7f;
 
-std::unique_ptr<PhysicsWorld>& Instance() {
-  static std::unique_ptr<PhysicsWorld> instance;
-  return instance;
-}
-
 bool SamePose(const PhysicsBody& body, const Vector3& position, const Quaternion& rotation) {
   const Vector3& p = body.lastPosition;
   const Quaternion& q = body.lastRotation;
@@ -95,7 +90,7 @@ struct PhysicsWorld::Simulation {
   Simulation() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
 };
 
-PhysicsWorld::PhysicsWorld(ConstructKey, Engine& engine)
+PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(&engine),
       simulation_(std::make_unique<Simulation>()),
       contacts_(std::make_unique<ContactTracker>()) {
@@ -104,6 +99,9 @@ PhysicsWorld::PhysicsWorld(ConstructKey, Engine& engine)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  engine_->GetFrameLoop()
+      .Phase(FramePhase::FixedStep)
+      .Remove(Delegate<void()>(this, &PhysicsWorld::OnFixedStep));
   // Components that outlive the world (there should be none at shutdown) must not point into it.
   for (const auto& body : bodies_) {
     RemoveFromSimulation(body.get());
@@ -121,20 +119,12 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-  Engine& engine = Engine::Current();
-  std::unique_ptr<PhysicsWorld>& instance = Instance();
-  if (!instance || instance->engine_ != &engine) {
-    instance = std::make_unique<PhysicsWorld>(ConstructKey{}, engine);
-    // Shutdown hooks run once; the next engine's world registers its own.
-    Engine::AddShutdownHook([] { Instance().reset(); });
-  }
-  return *instance;
+  return Engine::Current().Module<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::CurrentOrNull() {
   Engine* engine = Engine::CurrentOrNull();
-  PhysicsWorld* world = Instance().get();
-  return engine && world && world->engine_ == engine ? world : nullptr;
+  return engine ? engine->FindModule<PhysicsWorld>() : nullptr;
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {

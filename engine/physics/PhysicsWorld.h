@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <vector>
+#include "engine/Engine.h"
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -27,15 +28,11 @@ class PhysicsBody;
 class RaycastHit;
 class Rigidbody;
 
-class PhysicsWorld {
- private:
-  struct ConstructKey {
-    explicit ConstructKey() = default;
-  };
-
+class PhysicsWorld : public EngineModule {
  public:
-  PhysicsWorld(ConstructKey, Engine& engine);
-  ~PhysicsWorld();
+  // Made by the engine on first use (Current); one per engine.
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

@@ -14,11 +14,6 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<TweenManager>& Holder() {
-  static std::unique_ptr<TweenManager> holder;
-  return holder;
-}
-
 std::uint32_t NextSerial() {
   static std::uint32_t serial = 0;
   return ++serial;
@@ -47,25 +42,23 @@ const TweenKind TweenManager::SequenceKind{"sequence", nullptr, &TweenManager::A
 // ---- lifetime ------------------------------------------------------------------------------------
 
 TweenManager& TweenManager::Instance() {
-  Engine& engine = Engine::Current();
-  std::unique_ptr<TweenManager>& holder = Holder();
-  if (holder && holder->engine_ == &engine) return *holder;
-  holder = std::make_unique<TweenManager>(engine);
-  engine.GetFrameLoop()
-      .Phase(FramePhase::Tweens)
-      .Add(Delegate<void()>(holder.get(), &TweenManager::OnTweensPhase));
-  // The frame loop is gone by the time the hooks run, so there is nothing to unhook.
-  Engine::AddShutdownHook([] { Holder().reset(); });
-  return *holder;
+  return Engine::Current().Module<TweenManager>();
 }
 
 TweenManager* TweenManager::Existing() {
-  return Holder().get();
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->FindModule<TweenManager>() : nullptr;
 }
 
-TweenManager::TweenManager(Engine& engine) : engine_(&engine), serial_(NextSerial()) {}
+TweenManager::TweenManager(Engine& engine) : engine_(&engine), serial_(NextSerial()) {
+  engine.GetFrameLoop().Phase(FramePhase::Tweens).Add(Delegate<void()>(this, &TweenManager::OnTweensPhase));
+}
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+  engine_->GetFrameLoop()
+      .Phase(FramePhase::Tweens)
+      .Remove(Delegate<void()>(this, &TweenManager::OnTweensPhase));
+}
 
 // ---- storage -------------------------------------------------------------------------------------
 

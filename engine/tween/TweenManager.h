@@ -24,15 +24,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSettings.h"
 #include "engine/tween/TweenSlot.h"
 
 namespace engine {
 
-class Engine;
-
-class TweenManager {
+class TweenManager : public EngineModule {
  public:
   // The manager of the running engine, made on first use; throws InvalidOperationError without one.
   static TweenManager& Instance();
@@ -40,7 +39,7 @@ class TweenManager {
   static TweenManager* Existing();
 
   explicit TweenManager(Engine& engine);
-  ~TweenManager();
+  ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,7 @@ TEST_F(CoroutineTest, WaitUntilChecksOncePerFrame) {
   bool ready = false;
   bool done = false;
   auto routine = [&]() -> Coroutine {
-    co_await engine::WaitUntil{[&] { return ready; }};
+    co_await engine::WaitUntil([&] { return ready; });
     done = true;
   };
   host->StartCoroutine(routine());
@@ -101,6 +102,27 @@ TEST_F(CoroutineTest, WaitUntilChecksOncePerFrame) {
   ready = true;
   Step();
   EXPECT_TRUE(done);
+}
+
+TEST_F(CoroutineTest, ConditionsThatOwnStateAreKeptOnceAndWaitAtLeastAFrame) {
+  // Callables that own state, held by the routine until it is done with them.
+  auto label = std::make_shared<std::string>(64, 'x');
+  int done = 0;
+  auto routine = [&]() -> Coroutine {
+    auto hasText = [label] { return !label->empty(); };
+    co_await engine::WaitUntil(hasText);
+    ++done;
+    auto isEmpty = [label] { return label->empty(); };
+    co_await engine::WaitWhile(isEmpty);
+    ++done;
+  };
+  host->StartCoroutine(routine());
+  EXPECT_EQ(done, 0);  // true at once, yet checked first on the next frame
+  Step();
+  EXPECT_EQ(done, 1);
+  Step();
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(label.use_count(), 1);
 }
 
 TEST_F(CoroutineTest, AwaitingARoutineRunsItToItsEndFirst) {
