@@ -18,8 +18,11 @@
 //
 // REFLECT goes inside the class body (anywhere; it leaves the access level as it found it), so private
 // fields can be listed. FIELD(name, markers...) takes the markers of Attribute.h; items that are not
-// fields ("Serializable", attr::X) mark the class itself. Every reflected class and enumeration
-// registers itself at start-up, so TypeRegistry::FindByName knows it before any code has used it.
+// fields ("Serializable", attr::X) mark the class itself. METHOD(name) lists a member function that can be
+// called by name (TypeInfo::methods): it takes nothing or one float, int or string (by value or const
+// reference), and any result is dropped; METHOD_AS(name, void(int)) picks one of an overloaded set. Every
+// reflected class and enumeration registers itself at start-up, so TypeRegistry::FindByName knows it before
+// any code has used it.
 //
 // Supported types: bool, the fixed-width integers, float, double, char16_t, std::string, reflected
 // enumerations, classes and opaque types, engine::Variant, and, built from those, std::vector,
@@ -63,6 +66,21 @@ template <class Self, auto Member, class... Markers>
 FieldDecl<Self, Member> Field(const char* name, const Markers&... markers) {
   return {name, {Attribute(markers)...}};
 }
+
+// One METHOD(...) entry: the member function and the class that lists it.
+template <class Self, auto Member>
+struct MethodDecl {
+  const char* name;
+};
+
+template <class Self, auto Member>
+MethodDecl<Self, Member> Method(const char* name) {
+  return {name};
+}
+
+// `Signature C::*`, which the macro cannot spell around a function type.
+template <class C, class Signature>
+using MemberFunction = Signature C::*;
 
 // What REFLECT_ENUM hands the builder: the enumerator spellings ("A, B, C") and their values.
 template <class E>
@@ -118,6 +136,11 @@ struct ReflectAccess {
 #define REFLECT_DERIVED(Type, Base, ...) ENGINE_REFLECT_CLASS_(Type, Base, __VA_ARGS__)
 #define FIELD(member, ...) \
   ::engine::detail::Field<EngineReflectSelf, &EngineReflectSelf::member>(#member __VA_OPT__(, ) __VA_ARGS__)
+#define METHOD(member) ::engine::detail::Method<EngineReflectSelf, &EngineReflectSelf::member>(#member)
+#define METHOD_AS(member, Signature)                                                                    \
+  ::engine::detail::Method<EngineReflectSelf,                                                           \
+                           static_cast<::engine::detail::MemberFunction<EngineReflectSelf, Signature>>( \
+                               &EngineReflectSelf::member)>(#member)
 
 // clang-format off
 #define ENGINE_REFLECT_ENUM_(Specifier, Type, flags, ...)                                  \

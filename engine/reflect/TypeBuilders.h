@@ -7,11 +7,13 @@
 // are right even then.
 
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -376,6 +378,64 @@ void BuildEnum(TypeInfo& info) {
 
 // --- Class
 
+// What a METHOD member takes. The specialisations below cover const and noexcept members.
+template <class M>
+struct MethodTraits {
+  static_assert(kAlwaysFalse<M>, "METHOD takes a member function with no parameter or one parameter");
+};
+template <class R, class C>
+struct MethodTraits<R (C::*)()> {
+  using Class = C;
+  using Parameter = void;
+};
+template <class R, class C, class A>
+struct MethodTraits<R (C::*)(A)> {
+  using Class = C;
+  using Parameter = std::remove_cvref_t<A>;
+};
+template <class R, class C>
+struct MethodTraits<R (C::*)() const> : MethodTraits<R (C::*)()> {};
+template <class R, class C, class A>
+struct MethodTraits<R (C::*)(A) const> : MethodTraits<R (C::*)(A)> {};
+template <class R, class C>
+struct MethodTraits<R (C::*)() noexcept> : MethodTraits<R (C::*)()> {};
+template <class R, class C, class A>
+struct MethodTraits<R (C::*)(A) noexcept> : MethodTraits<R (C::*)(A)> {};
+template <class R, class C>
+struct MethodTraits<R (C::*)() const noexcept> : MethodTraits<R (C::*)()> {};
+template <class R, class C, class A>
+struct MethodTraits<R (C::*)(A) const noexcept> : MethodTraits<R (C::*)(A)> {};
+
+// The parameter kind and the type the caller's argument points to.
+template <class P>
+constexpr MethodParameter MethodParameterOf() {
+  if constexpr (std::is_void_v<P>)
+    return MethodParameter::None;
+  else if constexpr (std::is_same_v<P, float>)
+    return MethodParameter::Float;
+  else if constexpr (std::is_same_v<P, std::int32_t>)
+    return MethodParameter::Int;
+  else if constexpr (std::is_same_v<P, std::string> || std::is_same_v<P, std::string_view>)
+    return MethodParameter::String;
+  else
+    static_assert(kAlwaysFalse<P>, "a METHOD parameter is a float, an int or a string");
+}
+
+template <MethodParameter Kind>
+struct MethodArgument;
+template <>
+struct MethodArgument<MethodParameter::Float> {
+  using Type = float;
+};
+template <>
+struct MethodArgument<MethodParameter::Int> {
+  using Type = std::int32_t;
+};
+template <>
+struct MethodArgument<MethodParameter::String> {
+  using Type = std::string;
+};
+
 class ReflectSink {
  public:
   template <class Owner, class... Items>
@@ -384,6 +444,7 @@ class ReflectSink {
   }
 
   std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
   std::vector<Attribute> attributes;  // of the class being built
   std::size_t ownFieldsBegin = 0;
   bool ownLevel = false;  // collecting the built class's own list, not a base's
@@ -416,6 +477,29 @@ class ReflectSink {
     const bool serializeField = field.HasAttribute(attr::SerializeField.name);
     field.isPublic = !serializeField && !field.HasAttribute(attr::Private.name);
     field.serialized = (field.isPublic || serializeField) && !field.HasAttribute(attr::NonSerialized.name);
+  }
+
+  template <class Owner, auto Member>
+  static void Invoke(void* owner, [[maybe_unused]] const void* argument) {
+    constexpr MethodParameter kKind = MethodParameterOf<typename MethodTraits<decltype(Member)>::Parameter>();
+    Owner& self = *static_cast<Owner*>(owner);
+    if constexpr (kKind == MethodParameter::None) {
+      (void)(self.*Member)();
+    } else {
+      using Argument = typename MethodArgument<kKind>::Type;
+      (void)(self.*Member)(*static_cast<const Argument*>(argument));
+    }
+  }
+
+  template <class Owner, class Self, auto Member>
+  void AddItem(MethodDecl<Self, Member>&& decl) {
+    using Traits = MethodTraits<decltype(Member)>;
+    static_assert(std::is_base_of_v<typename Traits::Class, Owner>);
+    MethodInfo& method = methods.emplace_back();
+    method.name = decl.name;
+    method.parameter = MethodParameterOf<typename Traits::Parameter>();
+    method.declaringType = &TypeOf<Self>();
+    method.Invoke = &Invoke<Owner, Member>;
   }
 
   template <class Owner>
@@ -451,6 +535,7 @@ void BuildClass(TypeInfo& info) {
   AppendFields<T, T>(sink);
   info.allFields = std::move(sink.fields);
   info.ownFieldsBegin = sink.ownFieldsBegin;
+  info.methods = std::move(sink.methods);
   info.attributes = std::move(sink.attributes);
 
   if constexpr (std::is_base_of_v<Object, T>) {

@@ -47,6 +47,13 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
   return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+  for (auto method = methods.rbegin(); method != methods.rend(); ++method) {
+    if (method->name == methodName) return &*method;
+  }
+  return nullptr;
+}
+
 bool TypeInfo::HasAttribute(std::string_view attributeName) const {
   return FindIn(attributes, attributeName) != nullptr;
 }

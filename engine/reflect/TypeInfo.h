@@ -69,6 +69,20 @@ struct FieldInfo {
   const Attribute* FindAttribute(std::string_view attributeName) const;
 };
 
+// What a reflected operation takes: nothing, or one value of these kinds.
+enum class MethodParameter : std::uint8_t { None, Float, Int, String };
+
+// An operation declared with METHOD, callable by name (animation events, messages).
+struct MethodInfo {
+  std::string name;
+  MethodParameter parameter = MethodParameter::None;
+  const TypeInfo* declaringType = nullptr;  // the reflected class that lists the operation
+  // Calls the operation on `owner`, an instance of the type whose method list holds this entry (inherited
+  // entries get their own invoker per derived type, as fields do). `argument` points to a float, an
+  // int32_t or a std::string, as `parameter` says, and is ignored for None. A result is dropped.
+  void (*Invoke)(void* owner, const void* argument) = nullptr;
+};
+
 struct EnumEntry {
   std::string name;
   std::int64_t value = 0;  // unsigned 64-bit values keep their bits
@@ -104,6 +118,7 @@ struct TypeInfo {
   std::uint32_t behaviourHooks = 0;  // filled for behaviours, read by the object layer
   std::vector<FieldInfo> allFields;  // base fields first, then own, each in declaration order
   std::size_t ownFieldsBegin = 0;
+  std::vector<MethodInfo> methods;  // base operations first, then own, each in declaration order
 
   // --- Element types
   const TypeInfo* elementType = nullptr;  // List, Array
@@ -177,6 +192,8 @@ struct TypeInfo {
   std::span<const FieldInfo> AllFields() const;  // base fields first
   // The field of exactly that name, own fields first, then the base's (nearest first).
   const FieldInfo* FindField(std::string_view fieldName) const;
+  // The operation of exactly that name, own first, then the base's (nearest first).
+  const MethodInfo* FindMethod(std::string_view methodName) const;
   bool HasAttribute(std::string_view attributeName) const;
   const Attribute* FindAttribute(std::string_view attributeName) const;
 
