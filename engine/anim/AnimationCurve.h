@@ -1,6 +1,6 @@
 #pragma once
 // A curve through keys sorted by time, with what it does before its first key and after its last.
-// Plain data for now: keys in, keys out, compared by value.
+// Keys in, keys out, compared by value; Evaluate reads the value at any time.
 
 #include <cstddef>
 #include <vector>
@@ -32,6 +32,19 @@ class AnimationCurve {
   int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
   // Throws std::out_of_range past the end.
   void RemoveKey(std::size_t index);
+
+  // The value at `time`: 0 without keys, the key's value with one. Between keys a cubic shaped by the
+  // tangents (and, for weighted keys, their weights); an infinite tangent on either side holds the
+  // earlier key's value up to the later key. Outside the keys the wrap modes apply: Loop and PingPong
+  // repeat the keyed range, every other mode holds the end key's value. NaN reads as the first key.
+  float Evaluate(float time) const;
+
+  // A straight line between two keys (tangents set to its slope); equal times give one key.
+  static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+  // An S-shaped curve: flat tangents at both keys; equal times give one key.
+  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+  // Two flat keys with the same value.
+  static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
   WrapMode PreWrapMode() const { return preWrapMode_; }
   void SetPreWrapMode(WrapMode mode) { preWrapMode_ = mode; }
