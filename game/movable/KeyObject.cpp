@@ -23,7 +23,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 void KeyObject::Init(TargetPoint* target, float failForce, float torqueForce, float failPause) {
   targetPoint = engine::Ref<TargetPoint>(target);
   timeFailPaused = failPause;
-  if (!target) CustomDebug::LogError("KeyObject.Init: no target point; every stop will miss.", this);
+  if (!target) CustomDebug::LogError("KeyObject.Init: no target point to judge its stops.", this);
 
   KeyObject* clone = keyObjectClone.Get();
   if (clone) {
