@@ -1,0 +1,25 @@
+#pragma once
+// One entry of a content sub-storage: the link to an object template and how it is prepared.
+
+#include "core/assets/AssetLink.h"
+#include "engine/object/Object.h"
+#include "engine/reflect/Reflect.h"
+
+namespace tapfit {
+
+class AssetLinkWrapper {
+ public:
+  AssetLinkWrapper() = default;
+  explicit AssetLinkWrapper(const engine::Object* asset);
+  AssetLinkWrapper(const engine::Object* asset, bool usePool, int preInstantiateCount);
+
+  AssetLink link;
+  // Copies to prepare in advance for the template's pool; nothing reads it at run time.
+  int preInstantiateCount = 1;
+  // Fetching the template also makes sure its pool exists.
+  bool shouldUsePool = true;
+
+  REFLECT(AssetLinkWrapper, "Serializable", FIELD(link), FIELD(preInstantiateCount), FIELD(shouldUsePool))
+};
+
+}  // namespace tapfit
