@@ -21,13 +21,18 @@
 //   parse, or does not fit, gives 0. For the general object type a number with '.' or an exponent is a
 //   double, any other an Int64 (a UInt64, or a double, when it does not fit; 0 when it does not parse).
 // - true/false become a bool; null, a bare word that is no literal, and a structural character where a
-//   value should be read as none.
-// - A value of another kind than the target (a string for a float field) does not match: a field
-//   keeps its value, and Parse gives the value read as a general object instead.
+//   value should be read as none. None is never stored in a typed field (an optional keeps its value);
+//   a Variant field takes it.
+// - A value of another kind than the target (a string for a float field, an object for a list) does
+//   not match: a field keeps its value, and Parse gives the value read as a general object instead.
+//   Engine object references are never read.
+// - Map keys may be numbers written without quotes, as the writer writes number keys; missing or
+//   repeated commas between members and elements are let through.
 //
 // Malformed text never throws: an unterminated string, a bad escape, a missing ':' or a truncated
-// container reads as none where it occurs, nesting deeper than MaxDepth makes the whole text none, and
-// the first fault is logged through the debug gate. Text after the first value is ignored.
+// container reads as none where it occurs, and reading goes on from where the fault was found (so an
+// enclosing container usually turns out malformed too); nesting deeper than MaxDepth makes the whole
+// text none. The first fault is logged through the debug gate. Text after the first value is ignored.
 
 #include <cstddef>
 #include <cstdint>
