@@ -105,8 +105,13 @@ struct ReflectAccess {
     requires std::is_same_v<typename T::EngineReflectSelf, T>;
   };
 
+  // A member class, not an alias: access to the class's private alias is checked here, inside the friend.
   template <class T>
-  using BaseOf = typename T::EngineReflectBase;
+  struct BaseOfType {
+    using type = typename T::EngineReflectBase;
+  };
+  template <class T>
+  using BaseOf = typename BaseOfType<T>::type;
 
   template <class Owner, class T>
   static void Describe(detail::ReflectSink& sink) {
