@@ -5,15 +5,19 @@
 // doubles as round-trip text, integers as digits, enumerations as their numbers (or quoted names while
 // SerializeEnumAsString is set), GUIDs quoted, and any other class as its public fields in declaration
 // order, leaving out fields whose value is none (empty optional, pointer or reference, none Variant).
-// A pointer to a polymorphic base writes the fields of the instance's own type. Opaque values with no
-// converter (a time span) have no public fields and write as {}.
+// A polymorphic value, or a pointer to a polymorphic base, writes the fields of the instance's own type.
+// Opaque values with no converter (a time span) have no public fields and write as {}.
 //
 // Nesting deeper than MaxDepth (a pointer cycle) is written as null, with a log line.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/Variant.h"
 
 namespace tapfit {
@@ -34,6 +38,12 @@ class JSONSerializer {
                          !std::is_same_v<T, std::string>) {
       const std::string text(value);
       return Serialize(engine::TypeOf<std::string>(), &text);
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      // Written as what it really is: a Bird passed as an Animal writes the Bird's fields.
+      const engine::TypeInfo* actual = engine::TypeRegistry::FindByTypeIndex(typeid(value));
+      if (actual && actual != &engine::TypeOf<T>() && actual->IsAssignableTo(engine::TypeOf<T>()))
+        return Serialize(*actual, dynamic_cast<const void*>(&value));
+      return Serialize(engine::TypeOf<T>(), &value);
     } else {
       return Serialize(engine::TypeOf<T>(), &value);
     }

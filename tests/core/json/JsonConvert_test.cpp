@@ -177,6 +177,9 @@ TEST(JsonConvert, ContainersHoldersAndPolymorphicPointers) {
   EXPECT_EQ(read->guid, value.guid);
   EXPECT_EQ(read->hidden, 5);
 
+  const Bird bird;
+  EXPECT_EQ(JsonConvert::SerializeObject(static_cast<const Animal&>(bird)), R"({"legs":4,"flies":true})");
+
   const auto maybe = JsonConvert::DeserializeObject<Everything>(R"({"maybe":{"x":8},"hidden":1})");
   ASSERT_TRUE(maybe && maybe->maybe);
   EXPECT_EQ(maybe->maybe->x, 8);
