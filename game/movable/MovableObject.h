@@ -3,12 +3,12 @@
 // the tuning of its motion. A tap puts it (PutIt); the unit then reports success after the glide or
 // failure after a pause, and does nothing more until Restart.
 
+#include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/tween/Ease.h"
 #include "game/movable/KeyObject.h"
-#include "game/movable/SnapshotEvent.h"
 #include "game/path/MovingPath.h"
 #include "game/path/PathPoint.h"
 #include "game/path/TargetPoint.h"
@@ -18,9 +18,9 @@ namespace tapfit {
 class MovableObject : public engine::Behaviour {
  public:
   // Raised when the key object has finished its glide into the target.
-  SnapshotEvent OnSuccessEvent;
+  engine::Event<> OnSuccessEvent;
   // Raised timeFailPaused seconds (real time) after a miss.
-  SnapshotEvent OnFailEvent;
+  engine::Event<> OnFailEvent;
 
   // Editor data.
   engine::Ref<MovingPath> path;
