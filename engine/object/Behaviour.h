@@ -92,3 +92,6 @@ constexpr std::uint32_t ReflectAccess::BehaviourHooks() {
 }
 
 }  // namespace engine
+
+// Component's member templates (GetComponent and friends) are defined where GameObject is complete.
+#include "engine/object/GameObject.h"
