@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the JSON readers: the engine's strict reader, the system's reader for the
 // general object type, and the system's reader into a reflected type with a field of every kind. What
-// was read is written back and read again; the text must settle after one more pass (the first pass may
-// normalise: "-0" becomes 0, NaN and infinities become none), and the strict writer's output must read
-// back as the same text. Exceptions other than the documented conversion errors are faults.
+// was read is written back and read again, and the text must settle after one more pass (the first pass
+// may normalise: "-0" becomes 0, NaN and infinities become none, names that differ only in bytes that are
+// not UTF-8 merge). Exceptions other than the documented conversion errors are faults.
 
 #include <array>
 #include <cstddef>
@@ -73,14 +73,18 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
+// The strict writer's output must be strict JSON, and settle after one more pass: the first pass may
+// merge members whose names differ only in bytes that are not UTF-8 (both become U+FFFD).
 void StrictRoundTrip(std::string_view text) {
   engine::Variant value;
   engine::JsonError error;
   if (!engine::JsonReader::TryParse(text, value, error)) return;
-  const std::string written = engine::JsonWriter::Write(value);
+  const std::string first = engine::JsonWriter::Write(value);
   engine::Variant again;
-  Require(engine::JsonReader::TryParse(written, again, error));
-  Require(engine::JsonWriter::Write(again) == written);
+  Require(engine::JsonReader::TryParse(first, again, error));
+  const std::string second = engine::JsonWriter::Write(again);
+  Require(engine::JsonReader::TryParse(second, again, error));
+  Require(engine::JsonWriter::Write(again) == second);
 }
 
 // Reading the text as T and writing it, twice more: the second and third texts must agree.
