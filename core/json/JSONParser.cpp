@@ -23,6 +23,11 @@ using engine::TypeInfo;
 using engine::TypeKind;
 using engine::Variant;
 using Result = JSONParser::Result;
+using TOKEN = JSONParser::TOKEN;
+
+static_assert(static_cast<int>(TOKEN::NONE) == static_cast<int>(JsonToken::None));
+static_assert(static_cast<int>(TOKEN::STRING) == static_cast<int>(JsonToken::String));
+static_assert(static_cast<int>(TOKEN::NULL_LITERAL) == static_cast<int>(JsonToken::Null));
 
 template <class T>
 T& As(void* value) {
@@ -396,11 +401,6 @@ JSONParser::Result JSONParser::ParseInto(std::string_view text, const TypeInfo& 
     result = Result::None;
   parser.Report();
   return result;
-}
-
-JSONParser::TOKEN JSONParser::NextToken() {
-  const JsonToken token = cursor_.Peek();
-  return token == JsonToken::End ? TOKEN::NONE : static_cast<TOKEN>(token);
 }
 
 // --- Typed reads

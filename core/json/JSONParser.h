@@ -51,6 +51,7 @@ class JSONCustomConverter;
 
 class JSONParser {
  public:
+  // The token kinds, numbered as the tokenizer's (engine::JsonToken); the end of the text reads as NONE.
   enum class TOKEN {
     NONE,
     CURLY_OPEN,
@@ -92,9 +93,6 @@ class JSONParser {
   // freshly constructed: members missing from the text keep its values, and after None or Mismatch it
   // may hold part of the value. For the general object type a none value gives None.
   static Result ParseInto(std::string_view text, const engine::TypeInfo& type, void* instance);
-
-  // The token at the reading position, in the terms above (the end of the text is NONE).
-  TOKEN NextToken();
 
  private:
   explicit JSONParser(std::string_view text) : cursor_(text) {}
