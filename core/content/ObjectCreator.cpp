@@ -6,19 +6,17 @@
 
 namespace tapfit {
 
-engine::GameObject *
-ObjectCreator::CreateObject(const engine::Ref<engine::GameObject> &prefab,
-                            engine::Transform *anchor, bool /*shouldUsePool*/,
-                            bool shouldReset) {
-  const engine::GameObject *original = prefab.Get();
+engine::GameObject* ObjectCreator::CreateObject(const engine::Ref<engine::GameObject>& prefab,
+                                                engine::Transform* anchor, bool /*shouldUsePool*/,
+                                                bool shouldReset) {
+  const engine::GameObject* original = prefab.Get();
   if (!original) {
-    CustomDebug::LogError(
-        "ObjectCreator: no template to create an object from");
+    CustomDebug::LogError("ObjectCreator: no template to create an object from");
     return nullptr;
   }
-  engine::GameObject *copy = engine::Instantiate(original, anchor);
+  engine::GameObject* copy = engine::Instantiate(original, anchor);
   if (copy && shouldReset) {
-    engine::Transform *transform = copy->GetTransform();
+    engine::Transform* transform = copy->GetTransform();
     transform->SetLocalScale(engine::Vector3::One());
     transform->SetLocalPosition(engine::Vector3::Zero());
     transform->SetLocalRotation(engine::Quaternion::Identity());
@@ -26,4 +24,4 @@ ObjectCreator::CreateObject(const engine::Ref<engine::GameObject> &prefab,
   return copy;
 }
 
-} // namespace tapfit
+}  // namespace tapfit

@@ -6,17 +6,16 @@
 namespace tapfit {
 
 void PoolableObjectInfo::ReturnToPool() {
-  ObjectPool *pool = poolReference.Get();
-  if (pool && !inPool)
-    pool->Push(GetGameObject());
+  ObjectPool* pool = poolReference.Get();
+  if (pool && !inPool) pool->Push(GetGameObject());
 }
 
-ObjectPool *PoolableObjectInfo::GetPool() {
+ObjectPool* PoolableObjectInfo::GetPool() {
   if (!poolReference) {
-    if (PoolManager *manager = PoolManager::Instance())
+    if (PoolManager* manager = PoolManager::Instance())
       poolReference = manager->PoolForObject(GetGameObject());
   }
   return poolReference.Get();
 }
 
-} // namespace tapfit
+}  // namespace tapfit
