@@ -1,5 +1,5 @@
-// tapfit: starts the engine and runs the game. For now the game itself is not wired in: the
-// executable runs the engine headless for the requested frames and reports what it did.
+// tapfit: starts the engine, loads the first scene (whose application object creates the managers)
+// and runs the frames, then reports what it did.
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -7,12 +7,17 @@
 #include <optional>
 #include <string>
 
+#include "core/app/ApplicationManager.h"
 #include "core/assets/GUIDMapper.h"
 #include "engine/Engine.h"
+#include "engine/app/Application.h"
 #include "engine/app/ApplicationState.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectOps.h"
 #include "engine/prefs/DefaultPreferencesPath.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/time/Clock.h"
 
 namespace {
@@ -29,6 +34,40 @@ std::filesystem::path FindAssets(const std::string& given, const char* argv0) {
     if (dir == dir.root_path()) break;
   }
   return std::filesystem::current_path() / "assets";
+}
+
+constexpr const char* kFirstScene = "Scenes/Main";
+
+// Instantiates the first scene into the active scene; its application object runs the whole creation
+// sequence right here. nullptr (logged) when the scene or its application object is missing.
+tapfit::ApplicationManager* LoadFirstScene() {
+  engine::Ref<engine::GameObject> scene = engine::Resources::Load<engine::GameObject>(kFirstScene);
+  if (!scene) {
+    engine::Log::Error(std::string("tapfit: no first scene \"") + kFirstScene + "\" in the resources");
+    return nullptr;
+  }
+  engine::GameObject* copy = engine::Instantiate(scene.Get());
+  auto* application = copy ? copy->GetComponentInChildren<tapfit::ApplicationManager>() : nullptr;
+  if (!application)
+    engine::Log::Error(std::string("tapfit: the scene \"") + kFirstScene + "\" has no application");
+  return application;
+}
+
+// "5 managers (GuiManager, TouchManager, ...)", in creation order: the managers are the application
+// object's children.
+std::string ManagersSummary(const tapfit::ApplicationManager* application) {
+  std::string names;
+  engine::Transform* root = application->GetTransform();
+  for (int i = 0; i < root->ChildCount(); ++i) {
+    const engine::GameObject* child = root->GetChild(i)->GetGameObject();
+    for (const auto& [type, manager] : application->Managers()) {
+      if (manager.Get() != child) continue;
+      if (!names.empty()) names += ", ";
+      names += engine::TypeOf<tapfit::AlwaysExistingManagerType>().ValueName(static_cast<int>(type));
+    }
+  }
+  const std::size_t count = application->Managers().size();
+  return std::to_string(count) + (count == 1 ? " manager" : " managers") + " (" + names + ")";
 }
 
 struct Options {
@@ -77,10 +116,15 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     engine::Log::Info("No window support yet; running headless.");
   }
+  const engine::Ref<tapfit::ApplicationManager> applicationManager = LoadFirstScene();
+  if (!applicationManager) return 1;
   constexpr float kFrame = 1.0f / 60.0f;
-  for (int i = 0; i < options.frames; ++i)
+  int frames = 0;
+  while (frames < options.frames && !engine::Application::IsQuitRequested()) {
     engine.Step(kFrame);
-  std::printf("tapfit: ran %lld frames headless (%.2f s of game time)\n",
-              static_cast<long long>(engine.GetClock().FrameCount()), engine.GetClock().GameTime());
+    ++frames;
+  }
+  const std::string managers = applicationManager ? ManagersSummary(applicationManager.Get()) : "0 managers";
+  std::printf("tapfit: %d frames, %s\n", frames, managers.c_str());
   return 0;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The hub of the game: owns the touch lock (touches stay locked while any holder is registered) and
-// creates the simple managers on first request, caching them for its own life.
+// creates the simple managers from the content storage on first request, caching them for its own life.
+// When the application has started it makes sure the game controller exists, which starts the game.
 
+#include <map>
 #include <vector>
 
+#include "core/content/SimpleManagerType.h"
 #include "core/managers/AlwaysExistingManager.h"
+#include "core/managers/SimpleManager.h"
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
@@ -27,13 +31,32 @@ class GameManager : public AlwaysExistingManager<GameManager> {
   // Drops every holder and unlocks.
   void ForceUnlockTouches();
 
+  // The simple manager of `type` as a T: created, initialised and cached on the first request; none
+  // (logged) when the content storage has no template for it, retried on the next request. The typed
+  // shortcuts (the levels manager, the game controller) are one-line wrappers over this.
+  template <class T>
+  T* GetSimpleManager(SimpleManagerType type) {
+    return dynamic_cast<T*>(GetSimpleManager(type));
+  }
+
+  void Initialize() override;
+
+ protected:
+  void OnDestroy() override;
+
  private:
+  SimpleManager* GetSimpleManager(SimpleManagerType type);
+  SimpleManager* CreateManager(SimpleManagerType type);
+  void ApplicationManager_OnApplicationStarted();
+
   void SetIsTouchLocked(bool value);
   bool IsHolder(const engine::Object* target) const;
 
   // The holders: a destroyed holder reads as null here, so the next unlock sweeps it away.
   std::vector<engine::Ref<const engine::Object>> lockTouchObjects;
   bool isTouchLocked = false;
+  // A manager someone else destroyed reads as none and is made afresh on the next request.
+  std::map<SimpleManagerType, engine::Ref<SimpleManager>> managersCache;
 
   REFLECT_DERIVED(GameManager, AlwaysExistingManager<GameManager>)
 };

@@ -1,0 +1,99 @@
+#pragma once
+// The entry point of the system: a singleton component on the application object of the first scene.
+// Its creation fixes the frame settings and creates the always-existing managers from the content
+// storage in two groups (each initialised before the next is created), announcing OnApplicationLoaded
+// between them and OnApplicationStarted after. Afterwards it forwards the engine's frame, physics-step and
+// late-frame calls to the Updater and watches the Escape (Back) key.
+//
+// Broken editor data (a type listed twice, a type without a template, a template without an
+// initialisable component) stops the creation sequence at that entry: an error naming the type is
+// logged, nothing further is created, and neither OnApplicationLoaded nor OnApplicationStarted is raised
+// afterwards, so no listener runs against a half-built application. Frame forwarding still runs for
+// whatever was created.
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "core/Updater.h"
+#include "core/content/AlwaysExistingManagerType.h"
+#include "core/singletons/SingletonBehaviour.h"
+#include "engine/event/Event.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/time/TimeSpan.h"
+
+namespace tapfit {
+
+class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
+ public:
+  using ManagerTypes = std::vector<AlwaysExistingManagerType>;
+  using LoadedManagers = std::map<AlwaysExistingManagerType, engine::Ref<engine::GameObject>>;
+
+  // Used by the double Back press of the lifecycle handling.
+  static constexpr float TimeForCloseDouleEscapePress = 2.0f;
+  static constexpr std::string_view ExitMessage = "Press Back to exit";
+
+  // Subscribing and unsubscribing are atomic; raised on the main thread only.
+  static inline engine::Event<> OnApplicationLoaded;
+  static inline engine::Event<> OnApplicationStarted;
+  static inline engine::Event<> OnApplicationMemoryWarning;
+  static inline engine::Event<bool, engine::TimeSpan> OnApplicationSuspend;  // entered background, interval
+  static inline engine::Event<bool> OnApplicationPaused;
+  static inline engine::Event<> OnApplicationUnload;
+  static inline engine::Event<> OnApplicationVersionChanged;
+  static inline engine::Event<> OnEscapeButtonClicked;
+
+  // The managers created so far, by type (a read-only view for diagnostics and the run summary).
+  const LoadedManagers& Managers() const { return loadedManagers; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+
+ private:
+  void ApplyFrameSettings();
+  // False when the editor data stopped the sequence (logged).
+  bool CreateManagers(const ManagerTypes& managerTypes);
+  bool CreateManager(AlwaysExistingManagerType type);
+  void StartApplication();
+  // Writes a start-up stop once in every build: through the debug gate when it is open, else straight
+  // to the engine log, since a stopped start-up must never pass silently.
+  void ReportBrokenEditorData(AlwaysExistingManagerType type, std::string_view problem) const;
+  Updater& UpdaterInstance();
+
+  // Seams for the platform bridge and lifecycle handling, which arrive with the bridge.
+  // Background notices, memory warnings, attribution consent and start-up, the plug-in's debug flag.
+  void InitializePlatformServices() {}
+  // The system popup service, without a localisation manager.
+  void InitializeSystemPopups() {}
+  // The start-up foreground report and the stored-timestamp update.
+  void CheckSuspendEvent(bool /*isEnteredBackground*/) {}
+  // Compares the stored application version with the running one.
+  void CheckApplicationVersion() {}
+  // Sends "session_start" to the attribution service.
+  void LogSessionStartEvent() {}
+  // Subscribes / unsubscribes the background-report handler.
+  void SubscribeToBackgroundReports() {}
+  void UnsubscribeFromBackgroundReports() {}
+  void ClickEscapeButton();
+
+  ManagerTypes preloadedManagerTypes;
+  ManagerTypes postloadedManagerTypes;
+  LoadedManagers loadedManagers;
+  Updater* updaterInstance = nullptr;  // fetched on first use; the Updater outlives every component
+  bool shouldQuitApp = false;          // armed by a first Back press
+
+  REFLECT_DERIVED(ApplicationManager, SingletonBehaviour<ApplicationManager>,
+                  FIELD(preloadedManagerTypes, attr::SerializeField),
+                  FIELD(postloadedManagerTypes, attr::SerializeField),
+                  FIELD(loadedManagers, attr::Private, attr::NonSerialized),
+                  FIELD(shouldQuitApp, attr::Private, attr::NonSerialized))
+};
+
+}  // namespace tapfit
