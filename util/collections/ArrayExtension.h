@@ -80,7 +80,8 @@ class ArrayExtension {
   // False when either array is absent or the counts differ; otherwise true unless a live object of
   // array1 differs from the one at the same position of array2 (empty places of array1 match anything).
   template <class T>
-  static bool ArrayEqual(const std::vector<engine::Ref<T>>* array1, const std::vector<engine::Ref<T>>* array2) {
+  static bool ArrayEqual(const std::vector<engine::Ref<T>>* array1,
+                         const std::vector<engine::Ref<T>>* array2) {
     if (array1 == nullptr || array2 == nullptr || array1->size() != array2->size()) return false;
     for (std::size_t i = 0; i < array1->size(); ++i) {
       const engine::Ref<T>& item = (*array1)[i];
@@ -89,7 +90,8 @@ class ArrayExtension {
     return true;
   }
   template <class T>
-  static bool ArrayEqual(const std::vector<engine::Ref<T>>& array1, const std::vector<engine::Ref<T>>& array2) {
+  static bool ArrayEqual(const std::vector<engine::Ref<T>>& array1,
+                         const std::vector<engine::Ref<T>>& array2) {
     return ArrayEqual(&array1, &array2);
   }
 
@@ -97,9 +99,11 @@ class ArrayExtension {
   // a new array of `desiredLength` default values, the old contents dropped. An absent array counts as
   // too short. A negative length is taken as 0.
   template <class T>
-  static std::vector<T> EnsureLength(const std::vector<T>* array, int desiredLength, bool ensureAtLeast = true) {
+  static std::vector<T> EnsureLength(const std::vector<T>* array, int desiredLength,
+                                     bool ensureAtLeast = true) {
     if (desiredLength < 0) {
-      CustomDebug::LogWarningFormat("ArrayExtension.EnsureLength: negative length {0} taken as 0", desiredLength);
+      CustomDebug::LogWarningFormat("ArrayExtension.EnsureLength: negative length {0} taken as 0",
+                                    desiredLength);
       desiredLength = 0;
     }
     if (array != nullptr) {
@@ -109,7 +113,8 @@ class ArrayExtension {
     return std::vector<T>(static_cast<std::size_t>(desiredLength));
   }
   template <class T>
-  static std::vector<T> EnsureLength(const std::vector<T>& array, int desiredLength, bool ensureAtLeast = true) {
+  static std::vector<T> EnsureLength(const std::vector<T>& array, int desiredLength,
+                                     bool ensureAtLeast = true) {
     return EnsureLength(&array, desiredLength, ensureAtLeast);
   }
 

@@ -24,7 +24,8 @@ int StackRandomizer::GetRandomIndex() {
     CustomDebug::LogError("StackRandomizer: there are no values to pick from");
     return 0;
   }
-  const int picked = copyArray[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(copyArray.size())))];
+  const int picked =
+      copyArray[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(copyArray.size())))];
   stack.push_back(picked);
   if (static_cast<int>(stack.size()) > stackSize) stack.erase(stack.begin());
   return picked;

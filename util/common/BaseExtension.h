@@ -21,7 +21,7 @@ class BaseExtension {
   // Every value of the enumeration (declared with REFLECT_ENUM or its kin), in ascending order of value;
   // aliases appear once per name, as declared.
   template <class T>
-    requires std::is_enum_v<T>
+  requires std::is_enum_v<T>
   static std::vector<T> GetEnumValues() {
     using U = std::underlying_type_t<T>;
     std::vector<T> values;

@@ -46,7 +46,8 @@ bool Version::TryParse(std::string_view text, Version& result) {
 
 Version Version::Parse(std::string_view text) {
   Version result;
-  if (!TryParse(text, result)) throw engine::FormatError("Version: \"" + std::string(text) + "\" is not a version");
+  if (!TryParse(text, result))
+    throw engine::FormatError("Version: \"" + std::string(text) + "\" is not a version");
   return result;
 }
 

@@ -114,13 +114,18 @@ TEST(ArrayExtensionTest, InitWithAndFillWithTakeAValueAMakerOrAnIndexedMaker) {
   std::vector<int> list = {9, 9, 9, 9, 9};
   EXPECT_EQ(ArrayExtension::InitWith(list, 7, 3), (std::vector<int>{7, 7, 7}));
   int made = 0;
-  EXPECT_EQ(ArrayExtension::InitWith(list, [&] { return ++made; }, 3), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(ArrayExtension::InitWith(list, [](int i) { return i * 10; }, 4), (std::vector<int>{0, 10, 20, 30}));
+  EXPECT_EQ(ArrayExtension::InitWith(
+                list, [&] { return ++made; }, 3),
+            (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ArrayExtension::InitWith(
+                list, [](int i) { return i * 10; }, 4),
+            (std::vector<int>{0, 10, 20, 30}));
   EXPECT_TRUE(ArrayExtension::InitWith(list, 1, 0).empty());
 
   std::vector<bool> flags(3);
   // A maker whose result is an element is called, even where the maker itself would convert to one.
-  EXPECT_EQ(ArrayExtension::FillWith(flags, [](int i) { return i == 1; }), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(ArrayExtension::FillWith(flags, [](int i) { return i == 1; }),
+            (std::vector<bool>{false, true, false}));
 
   std::vector<std::vector<int>> grid(2, std::vector<int>(3));
   ArrayExtension::FillWith(grid, [](int i, int j) { return i * 10 + j; });
@@ -164,7 +169,8 @@ TEST(ArrayExtensionTest, ExclusiveAddsAndInsertsSkipContainedElements) {
     Strings expected;
   };
   const Case cases[] = {
-      {-5, {"x", "a", "b"}}, {0, {"x", "a", "b"}}, {1, {"a", "x", "b"}}, {2, {"a", "b", "x"}}, {99, {"a", "b", "x"}},
+      {-5, {"x", "a", "b"}}, {0, {"x", "a", "b"}},  {1, {"a", "x", "b"}},
+      {2, {"a", "b", "x"}},  {99, {"a", "b", "x"}},
   };
   for (const auto& [index, expected] : cases) {
     Strings target = {"a", "b"};
