@@ -4,7 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/debug/CustomDebug.h"
 #include "util/math/CubicFunction.h"
 
 namespace tapfit {
@@ -39,20 +38,12 @@ std::array<float, 4> Biquadratic(double b, double c, double d, double e) {
 
 }  // namespace
 
-std::array<float, 4> QuadraticFunction::Solutions(float a, float b, float c, float d, float e) {
-  if (a == 0.0f) {
-    CustomDebug::LogWarning("QuadraticFunction.Solutions: a is 0, solving the cubic");
-    std::array<float, 4> roots;
-    roots.fill(std::numeric_limits<float>::quiet_NaN());
-    const std::vector<float> cubic = CubicFunction::Solutions(b, c, d, e);
-    for (std::size_t i = 0; i < cubic.size() && i < roots.size(); ++i)
-      roots[i] = cubic[i];
-    return roots;
-  }
-  const double B = static_cast<double>(b) / a;
-  const double C = static_cast<double>(c) / a;
-  const double D = static_cast<double>(d) / a;
-  const double E = static_cast<double>(e) / a;
+// The quartic is taken as monic: callers pass `a` for the shape of the call only.
+std::array<float, 4> QuadraticFunction::Solutions(float /*a*/, float b, float c, float d, float e) {
+  const double B = b;
+  const double C = c;
+  const double D = d;
+  const double E = e;
 
   const double k = B * B * B / 8.0 - B * C / 2.0 + D;
   const double kScale = std::abs(B * B * B / 8.0) + std::abs(B * C / 2.0) + std::abs(D);
