@@ -1,0 +1,198 @@
+#include "core/scheduler/Scheduler.h"
+
+#include <cmath>
+#include <exception>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "core/debug/CustomDebug.h"
+#include "engine/object/Ref.h"
+#include "engine/time/Time.h"
+
+namespace tapfit {
+namespace {
+
+// Delegates carry no names; the target's name says whose callback it is.
+std::string CallbackText(const SchedulerTask& task) {
+  if (const engine::Object* target = task.Target().EngineObject()) return "Action of " + target->Name();
+  return "Action";
+}
+
+void WarnIfItCannotRun(const SchedulerTarget& target, const SchedulerTask::Action& selector) {
+  if (target.IsNone()) CustomDebug::LogWarning("Scheduler: a task without a target never runs");
+  if (!selector) CustomDebug::LogWarning("Scheduler: a task without a callback never runs");
+}
+
+}  // namespace
+
+float Scheduler::Checked(float seconds, const char* what) {
+  if (!std::isnan(seconds)) return seconds;
+  CustomDebug::LogWarning(std::string("Scheduler: ") + what + " is not a number; using 0");
+  return 0.0f;
+}
+
+Scheduler::TaskPtr Scheduler::CallMethodWithDelay(SchedulerTarget target, Action selector, float delay,
+                                                  bool isNeedUnscaledDeltaTime) {
+  WarnIfItCannotRun(target, selector);
+  auto task = std::make_shared<SchedulerTask>(std::move(target), std::move(selector), Checked(delay, "delay"),
+                                              isNeedUnscaledDeltaTime, true);
+  Append(task);
+  return task;
+}
+
+void Scheduler::ScheduleMethod(SchedulerTarget target, Action selector, float pInterval,
+                               bool isNeedUnscaledDeltaTime) {
+  const float interval = Checked(pInterval, "interval");
+  bool matched = false;
+  // A task cancelled since the last pass is on its way out; changing it would lose this request.
+  ForEachMatching(
+      [&](const SchedulerTask& task) { return !task.cancelled_ && task.Matches(target, selector); },
+      [&](SchedulerTask& task) {
+        CustomDebug::LogFormat("Scheduler: update interval for method {0} from: {1} to: {2}",
+                               CallbackText(task), task.interval_, interval);
+        task.interval_ = interval;
+        task.elapsed_ = 0;
+        matched = true;
+      });
+  if (matched) return;
+  WarnIfItCannotRun(target, selector);
+  Append(std::make_shared<SchedulerTask>(std::move(target), std::move(selector), interval,
+                                         isNeedUnscaledDeltaTime, false));
+}
+
+void Scheduler::ScheduleMethod(SchedulerTarget target, Action selector) {
+  ScheduleMethod(std::move(target), std::move(selector), 0.0f, false);
+}
+
+void Scheduler::UnscheduleTask(const TaskPtr& unTask) {
+  if (!unTask || unTask->owner_.Get() != this || unTask->place_ == SchedulerTask::Place::None) return;
+  if (unTask->cancelled_) return;
+  unTask->cancelled_ = true;
+  removeList.push_back(unTask);
+}
+
+void Scheduler::UnscheduleMethod(const SchedulerTarget& target, const Action& selector) {
+  ForEachMatching(
+      [&](const SchedulerTask& task) { return !task.cancelled_ && task.Matches(target, selector); },
+      [&](SchedulerTask& task) { UnscheduleTask(task.shared_from_this()); });
+}
+
+void Scheduler::UnscheduleAllMethodForTarget(const SchedulerTarget& target) {
+  ForEachMatching([&](const SchedulerTask& task) { return !task.cancelled_ && task.Matches(target); },
+                  [&](SchedulerTask& task) { UnscheduleTask(task.shared_from_this()); });
+}
+
+void Scheduler::PauseMethod(const SchedulerTarget& target, const Action& selector) {
+  SetPaused(target, &selector, true);
+}
+
+void Scheduler::UnpauseMethod(const SchedulerTarget& target, const Action& selector) {
+  SetPaused(target, &selector, false);
+}
+
+void Scheduler::PauseAllMethodForTarget(const SchedulerTarget& target) {
+  SetPaused(target, nullptr, true);
+}
+
+void Scheduler::UnpauseAllMethodForTarget(const SchedulerTarget& target) {
+  SetPaused(target, nullptr, false);
+}
+
+void Scheduler::SetPaused(const SchedulerTarget& target, const Action* selector, bool paused) {
+  ForEachMatching(
+      [&](const SchedulerTask& task) {
+        return selector ? task.Matches(target, *selector) : task.Matches(target);
+      },
+      [&](SchedulerTask& task) { task.paused_ = paused; });
+}
+
+template <class Match, class Op>
+void Scheduler::ForEachMatching(Match&& match, Op&& op) {
+  for (TaskList* list : {&schedulers, &addList}) {
+    for (const TaskPtr& task : *list) {
+      if (match(*task)) op(*task);
+    }
+  }
+}
+
+void Scheduler::Append(const TaskPtr& task) {
+  task->owner_ = engine::Ref<Scheduler>(this);
+  task->position_ = addList.insert(addList.end(), task);
+  task->place_ = SchedulerTask::Place::Pending;
+}
+
+void Scheduler::Update() {
+  ApplyAdds();
+  ApplyRemovals();
+  RunTasks();
+}
+
+void Scheduler::ApplyAdds() {
+  if (addList.empty()) return;
+  for (const TaskPtr& task : addList)
+    task->place_ = SchedulerTask::Place::Active;
+  // Splicing keeps each task's position valid, now in the active list.
+  schedulers.splice(schedulers.end(), addList);
+}
+
+void Scheduler::ApplyRemovals() {
+  if (removeList.empty()) return;
+  // By index: dropping a task may run destructors of its callback's captures, which may schedule and
+  // cancel more. A task they schedule and cancel waits for the next pass like any other.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < removeList.size(); ++i) {
+    TaskPtr task = removeList[i];
+    if (task->place_ == SchedulerTask::Place::Active) Drop(task->position_);
+    if (task->place_ == SchedulerTask::Place::Pending) removeList[kept++] = std::move(task);
+  }
+  removeList.resize(kept);
+}
+
+void Scheduler::RunTasks() {
+  const float deltaTime = engine::Time::DeltaTime();
+  const float unscaledDeltaTime = engine::Time::UnscaledDeltaTime();
+  const engine::Ref<Scheduler> self(this);
+  // Nothing but this loop erases from `schedulers` during the pass (changes wait in the other lists),
+  // so the next position stays valid across a callback.
+  for (auto it = schedulers.begin(); it != schedulers.end();) {
+    const auto next = std::next(it);
+    SchedulerTask& task = **it;
+    if (task.target_.IsDestroyed()) {
+      Drop(it);
+      it = next;
+      continue;
+    }
+    try {
+      task.CustomUpdate(task.isNeedUnscaledDeltaTime_ ? unscaledDeltaTime : deltaTime);
+    } catch (const std::exception& error) {
+      CustomDebug::LogError(std::string("Scheduler: a scheduled callback threw: ") + error.what(), this);
+    } catch (...) {
+      CustomDebug::LogError("Scheduler: a scheduled callback threw an unknown exception", this);
+    }
+    if (!self) return;  // a callback destroyed the scheduler outright
+    it = next;
+  }
+}
+
+void Scheduler::Drop(TaskList::iterator position) {
+  (*position)->place_ = SchedulerTask::Place::None;
+  schedulers.erase(position);
+}
+
+void Scheduler::OnDestroy() {
+  SingletonBehaviour<Scheduler>::OnDestroy();
+  // Moved out first: destroying a callback may call back into this scheduler.
+  TaskList active = std::move(schedulers);
+  TaskList pending = std::move(addList);
+  std::vector<TaskPtr> cancelled = std::move(removeList);
+  schedulers.clear();
+  addList.clear();
+  removeList.clear();
+  for (TaskList* list : {&active, &pending}) {
+    for (const TaskPtr& task : *list)
+      task->place_ = SchedulerTask::Place::None;
+  }
+}
+
+}  // namespace tapfit
