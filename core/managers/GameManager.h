@@ -32,8 +32,9 @@ class GameManager : public AlwaysExistingManager<GameManager> {
   void ForceUnlockTouches();
 
   // The simple manager of `type` as a T: created, initialised and cached on the first request; none
-  // (logged) when the content storage has no template for it, retried on the next request. The typed
-  // shortcuts (the levels manager, the game controller) are one-line wrappers over this.
+  // (logged) when the content storage has no template for it, retried on the next request. Public so the
+  // game layer's typed shortcuts (the levels manager, the game controller) can wrap it in one line each
+  // once their types exist; the core cannot name them.
   template <class T>
   T* GetSimpleManager(SimpleManagerType type) {
     return dynamic_cast<T*>(GetSimpleManager(type));
