@@ -123,6 +123,8 @@ void Scheduler::Append(const TaskPtr& task) {
 }
 
 void Scheduler::Update() {
+  // A callback that steps the engine must not start a pass inside this one.
+  if (running_) return;
   ApplyAdds();
   ApplyRemovals();
   RunTasks();
@@ -153,6 +155,9 @@ void Scheduler::RunTasks() {
   const float deltaTime = engine::Time::DeltaTime();
   const float unscaledDeltaTime = engine::Time::UnscaledDeltaTime();
   const engine::Ref<Scheduler> self(this);
+  TaskList graveyard;  // declared before the loop, so it outlives a callback that destroys this scheduler
+  passGraveyard_ = &graveyard;
+  running_ = true;
   // Nothing but this loop erases from `schedulers` during the pass (changes wait in the other lists),
   // so the next position stays valid across a callback.
   for (auto it = schedulers.begin(); it != schedulers.end();) {
@@ -170,9 +175,11 @@ void Scheduler::RunTasks() {
     } catch (...) {
       CustomDebug::LogError("Scheduler: a scheduled callback threw an unknown exception", this);
     }
-    if (!self) return;  // a callback destroyed the scheduler outright
+    if (!self) return;  // a callback destroyed the scheduler outright; `graveyard` holds its tasks
     it = next;
   }
+  running_ = false;
+  passGraveyard_ = nullptr;
 }
 
 void Scheduler::Drop(TaskList::iterator position) {
@@ -193,6 +200,7 @@ void Scheduler::OnDestroy() {
     for (const TaskPtr& task : *list)
       task->place_ = SchedulerTask::Place::None;
   }
+  if (passGraveyard_) passGraveyard_->splice(passGraveyard_->end(), active);
 }
 
 }  // namespace tapfit

@@ -74,6 +74,11 @@ class Scheduler : public SingletonBehaviour<Scheduler> {
   // Cancelled since the last pass. A vector: its capacity stays, so cancelling allocates nothing once warm.
   std::vector<TaskPtr> removeList;
 
+  bool running_ = false;  // a pass is calling tasks
+  // During a pass: where OnDestroy leaves the tasks, so the running callback is not freed under itself.
+  // The pass owns that list and frees it once the callback has returned.
+  TaskList* passGraveyard_ = nullptr;
+
   REFLECT_DERIVED(Scheduler, SingletonBehaviour<Scheduler>)
 };
 

@@ -40,10 +40,8 @@ void SchedulerTask::CustomUpdate(float deltaTime) {
   if (autoRemove_) {
     if (Scheduler* owner = owner_.Get()) owner->UnscheduleTask(shared_from_this());
   }
-  // Called through a copy, and nothing of this task is touched afterwards: the callback may destroy the
-  // scheduler and, with it, this task.
-  const Action method = method_;
-  method();
+  // Last, so a callback that destroys the scheduler leaves nothing of this task to touch afterwards.
+  method_();
 }
 
 float SchedulerTask::GetRemainingTime() const {
