@@ -67,6 +67,17 @@ class Event {
   }
   void operator()(Args... args) const { Raise(args...); }
 
+  // The subscribers of this moment as one callback, which tells exactly them whatever is added or
+  // removed afterwards; empty when there are none. Shares the immutable list, copying nothing.
+  Handler Snapshot() const {
+    std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
+    if (!snapshot) return Handler();
+    return Handler([snapshot](Args... args) {
+      for (const Handler& handler : *snapshot)
+        handler(args...);
+    });
+  }
+
   bool HasSubscribers() const { return list_.load(std::memory_order_acquire) != nullptr; }
   std::size_t Count() const {
     auto snapshot = list_.load(std::memory_order_acquire);

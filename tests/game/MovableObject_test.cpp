@@ -108,8 +108,8 @@ class MovableObjectTest : public testsupport::EngineTest {
   MovableObject* unit = nullptr;
   int successes = 0;
   int failures = 0;
-  tapfit::SnapshotEvent::Handler countSuccess = [this] { ++successes; };
-  tapfit::SnapshotEvent::Handler countFail = [this] { ++failures; };
+  engine::Event<>::Handler countSuccess = [this] { ++successes; };
+  engine::Event<>::Handler countFail = [this] { ++failures; };
 
  private:
   static GameObject* Child(GameObject* parent, const char* name, Vector3 at) {
@@ -152,7 +152,7 @@ TEST_F(MovableObjectTest, HitGlidesIntoTheTargetAndReportsSuccessOnlyAfterTheGli
   EXPECT_TRUE(Key()->IsBusy());
   // Who hears about this put was fixed by the tap.
   int lateSubscriber = 0;
-  tapfit::SnapshotEvent::Handler late = [&] { ++lateSubscriber; };
+  engine::Event<>::Handler late = [&] { ++lateSubscriber; };
   unit->OnSuccessEvent.Remove(countSuccess);
   unit->OnSuccessEvent.Add(late);
 

@@ -88,6 +88,21 @@ TEST(EventTest, ARaiseUsesTheListAsItWasWhenItBegan) {
   EXPECT_EQ(removed, 1);
 }
 
+TEST(EventTest, ASnapshotTellsTheSubscribersOfItsMomentOnly) {
+  Event<int> event;
+  EXPECT_FALSE(event.Snapshot());
+  int early = 0;
+  int late = 0;
+  Delegate<void(int)> earlyHandler([&](int by) { early += by; });
+  event += earlyHandler;
+  auto snapshot = event.Snapshot();
+  event -= earlyHandler;
+  event += [&](int by) { late += by; };
+  snapshot(2);
+  EXPECT_EQ(early, 2);
+  EXPECT_EQ(late, 0);
+}
+
 TEST(EventTest, ConcurrentSubscribersAreNeverLost) {
   Event<> event;
   constexpr int kThreads = 4;
