@@ -171,9 +171,10 @@ void Scheduler::RunTasks() {
     try {
       task.CustomUpdate(task.isNeedUnscaledDeltaTime_ ? unscaledDeltaTime : deltaTime);
     } catch (const std::exception& error) {
-      CustomDebug::LogError(std::string("Scheduler: a scheduled callback threw: ") + error.what(), this);
+      CustomDebug::LogError(std::string("Scheduler: a scheduled callback threw: ") + error.what(),
+                            self.Get());
     } catch (...) {
-      CustomDebug::LogError("Scheduler: a scheduled callback threw an unknown exception", this);
+      CustomDebug::LogError("Scheduler: a scheduled callback threw an unknown exception", self.Get());
     }
     if (!self) return;  // a callback destroyed the scheduler outright; `graveyard` holds its tasks
     it = next;
