@@ -91,23 +91,32 @@ ContactTracker::Pair ContactTracker::MakePair(const Sample& sample) const {
   return pair;
 }
 
+// One side's report of a pair: who is told, about whom; a collision also names the other collider and body.
+ContactReport& ContactTracker::AddSideReport(const Pair& pair, bool selfIsFirst, ContactReport::Kind kind,
+                                             std::vector<ContactReport>& reports) {
+  ContactReport& report = reports.emplace_back();
+  report.kind = kind;
+  report.self = selfIsFirst ? pair.first : pair.second;
+  report.selfBody = selfIsFirst ? pair.firstBody : pair.secondBody;
+  report.other = selfIsFirst ? pair.second : pair.first;
+  if (!pair.trigger) {
+    report.collision.collider_ = report.other;
+    report.collision.rigidbody_ = selfIsFirst ? pair.secondBody : pair.firstBody;
+  }
+  return report;
+}
+
 void ContactTracker::ReportBegin(const Pair& pair, const Sample* begin, const Sample* end,
                                  std::vector<ContactReport>& reports) {
   const ContactReport::Kind kind =
       pair.trigger ? ContactReport::Kind::TriggerEnter : ContactReport::Kind::CollisionEnter;
   for (int side = 0; side < 2; ++side) {
     const bool selfIsFirst = side == 0;
-    ContactReport& report = reports.emplace_back();
-    report.kind = kind;
-    report.self = selfIsFirst ? pair.first : pair.second;
-    report.selfBody = selfIsFirst ? pair.firstBody : pair.secondBody;
-    report.other = selfIsFirst ? pair.second : pair.first;
+    ContactReport& report = AddSideReport(pair, selfIsFirst, kind, reports);
     if (pair.trigger) continue;
 
     Collision& collision = report.collision;
-    const Ref<Rigidbody>& otherBody = selfIsFirst ? pair.secondBody : pair.firstBody;
-    collision.collider_ = report.other;
-    collision.rigidbody_ = otherBody;
+    const Ref<Rigidbody>& otherBody = collision.rigidbody_;
     collision.gameObject_ = otherBody ? otherBody->GetGameObject() : report.other->GetGameObject();
 
     // Bullet's normal points from manifold body 1 towards body 0.
@@ -134,18 +143,10 @@ void ContactTracker::ReportEnd(const Pair& pair, std::vector<ContactReport>& rep
   const ContactReport::Kind kind =
       pair.trigger ? ContactReport::Kind::TriggerExit : ContactReport::Kind::CollisionExit;
   for (int side = 0; side < 2; ++side) {
-    const bool selfIsFirst = side == 0;
-    ContactReport& report = reports.emplace_back();
-    report.kind = kind;
-    report.self = selfIsFirst ? pair.first : pair.second;
-    report.selfBody = selfIsFirst ? pair.firstBody : pair.secondBody;
-    report.other = selfIsFirst ? pair.second : pair.first;
+    ContactReport& report = AddSideReport(pair, side == 0, kind, reports);
     if (pair.trigger) continue;
     Collision& collision = report.collision;
-    const Ref<Rigidbody>& otherBody = selfIsFirst ? pair.secondBody : pair.firstBody;
-    collision.collider_ = report.other;
-    collision.rigidbody_ = otherBody;
-    if (Rigidbody* body = otherBody.Get()) {
+    if (Rigidbody* body = collision.rigidbody_.Get()) {
       collision.gameObject_ = body->GetGameObject();
     } else if (Collider* other = report.other.Get()) {
       collision.gameObject_ = other->GetGameObject();

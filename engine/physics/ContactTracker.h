@@ -55,6 +55,8 @@ class ContactTracker {
   void ReportBegin(const Pair& pair, const Sample* begin, const Sample* end,
                    std::vector<ContactReport>& reports);
   void ReportEnd(const Pair& pair, std::vector<ContactReport>& reports);
+  static ContactReport& AddSideReport(const Pair& pair, bool selfIsFirst, ContactReport::Kind kind,
+                                      std::vector<ContactReport>& reports);
 
   std::vector<Sample> samples_;
   std::vector<Pair> pairs_;
