@@ -9,6 +9,7 @@
 #include <rapidjson/writer.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -163,12 +164,38 @@ BENCHMARK(BM_JsonGenericRead_Ours)->Unit(benchmark::kMicrosecond);
 
 // --- RapidJSON, DOM
 
+// RapidJSON allocates through malloc, which the counter does not see: count its blocks here.
+class CountingMallocAllocator {
+ public:
+  static constexpr bool kNeedFree = true;
+  void* Malloc(std::size_t size) {
+    if (size == 0) return nullptr;
+    bench::CountAllocation();
+    return std::malloc(size);
+  }
+  void* Realloc(void* block, std::size_t, std::size_t size) {
+    if (size == 0) {
+      std::free(block);
+      return nullptr;
+    }
+    bench::CountAllocation();
+    return std::realloc(block, size);
+  }
+  static void Free(void* block) { std::free(block); }
+  bool operator==(const CountingMallocAllocator&) const { return true; }
+  bool operator!=(const CountingMallocAllocator&) const { return false; }
+};
+using RapidDocument =
+    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<CountingMallocAllocator>,
+                               CountingMallocAllocator>;
+using RapidBuffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, CountingMallocAllocator>;
+
 void BM_JsonRead_RapidJson(benchmark::State& state) {
   const std::string& text = Document();
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     bench::AllocationScope scope;
-    rapidjson::Document document;
+    RapidDocument document;
     document.Parse(text.data(), text.size());
     benchmark::DoNotOptimize(document.IsObject());
     allocations += scope.Count();
@@ -178,13 +205,13 @@ void BM_JsonRead_RapidJson(benchmark::State& state) {
 BENCHMARK(BM_JsonRead_RapidJson)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonWrite_RapidJson(benchmark::State& state) {
-  rapidjson::Document document;
+  RapidDocument document;
   document.Parse(Document().data(), Document().size());
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     bench::AllocationScope scope;
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    RapidBuffer buffer;
+    rapidjson::Writer<RapidBuffer> writer(buffer);
     document.Accept(writer);
     benchmark::DoNotOptimize(buffer.GetString());
     allocations += scope.Count();

@@ -26,6 +26,9 @@ namespace bench {
 std::uint64_t AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
 }
+void CountAllocation() {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) {

@@ -6,6 +6,8 @@
 namespace bench {
 
 std::uint64_t AllocationCount();
+// For allocators that bypass operator new (a peer library's malloc-based one).
+void CountAllocation();
 
 // Allocations made between construction and Count().
 class AllocationScope {

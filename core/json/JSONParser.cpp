@@ -732,7 +732,7 @@ void JSONParser::ReadVariant(Variant& out) {
     case JsonToken::String: {
       std::string_view text;
       if (ReadStringText(text)) {
-        out = Variant(text);
+        out.Emplace<std::string>(text);
       } else {
         out = Variant();
       }
@@ -791,18 +791,16 @@ void JSONParser::ReadVariantDict(Variant& out) {
       Malformed();
       return;
     }
-    Variant& value = memberBuffers_[at].emplace_back(std::string(name), Variant()).second;
+    Variant& value =
+        memberBuffers_[at]
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple())
+            .second;
     ReadVariant(value);
     if (aborted_) return;
   }
   std::vector<std::pair<std::string, Variant>>& members = memberBuffers_[at];
   engine::VariantDict dict;
-  dict.reserve(members.size());
-  for (auto& [name, value] : members) {
-    // A repeated name keeps its first place and takes the later value.
-    auto [entry, inserted] = dict.try_emplace(std::move(name), std::move(value));
-    if (!inserted) entry->second = std::move(value);
-  }
+  dict.append_merging(members);
   members.clear();
   const auto tag = dict.find(std::string_view("__type"));
   if (tag != dict.end()) {

@@ -2,13 +2,16 @@
 // A dictionary that keeps insertion order: JSON objects and the general string-keyed dictionary.
 // Entries live in one vector in order; past a handful of entries an open-addressing table of indices
 // finds keys without duplicating them. Chosen over a node map plus a list because reads and ordered walks
-// dominate (JSON writing, field lookup) and most objects are small.
+// dominate (JSON writing, field lookup) and most objects are small. The table's size follows from the
+// entry count, so the map is one vector and one pointer: it sits inside every Variant, whose size it sets.
 // Unlike std::map, inserting or erasing invalidates iterators and references, and keys must not be
 // changed through an iterator.
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +32,16 @@ class OrderedMap {
   using const_iterator = typename std::vector<value_type>::const_iterator;
 
   OrderedMap() = default;
+  OrderedMap(const OrderedMap& other) : entries_(other.entries_) { Rebuild(); }
+  OrderedMap(OrderedMap&& other) noexcept = default;
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this != &other) {
+      entries_ = other.entries_;
+      Rebuild();
+    }
+    return *this;
+  }
+  OrderedMap& operator=(OrderedMap&& other) noexcept = default;
   OrderedMap(std::initializer_list<value_type> entries) {
     for (const value_type& entry : entries)
       insert_or_assign(entry.first, entry.second);
@@ -43,7 +56,7 @@ class OrderedMap {
   void reserve(std::size_t count) { entries_.reserve(count); }
   void clear() {
     entries_.clear();
-    slots_.clear();
+    slots_.reset();
   }
 
   // Q is K, or std::string_view for string keys (lookup without building a string).
@@ -96,6 +109,30 @@ class OrderedMap {
     return result;
   }
 
+  // Appends the entries, moving from them; a key already present, or repeated among them, keeps its first
+  // place and takes the later value (how JSON objects treat a repeated member name). One allocation at
+  // the final size.
+  void append_merging(std::span<value_type> entries) {
+    entries_.reserve(entries_.size() + entries.size());
+    // A filter of the keys so far: a batch rarely repeats a key, so most keys skip the search.
+    std::uint64_t seen = 0;
+    for (const value_type& entry : entries_)
+      seen |= FilterBit(entry.first);
+    for (value_type& entry : entries) {
+      const std::uint64_t bit = FilterBit(entry.first);
+      if ((seen & bit) != 0) {
+        const std::size_t index = IndexOf(entry.first);
+        if (index != kNone) {
+          entries_[index].second = std::move(entry.second);
+          continue;
+        }
+      }
+      seen |= bit;
+      entries_.push_back(std::move(entry));
+      Indexed(entries_.size() - 1);
+    }
+  }
+
   // Later entries move up by one, keeping their order.
   template <class Q = K>
   requires(!std::is_convertible_v<const Q&, const_iterator>) std::size_t erase(const Q& key) {
@@ -122,7 +159,17 @@ class OrderedMap {
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kLinearLimit = 8;  // below this a scan beats hashing
+  static constexpr std::size_t kLinearLimit = 16;  // up to this a scan beats hashing
+  static constexpr std::size_t kMinSlots = 64;
+
+  // The table for `count` entries: none while small, else a power of two at least twice the count.
+  static std::size_t SlotCount(std::size_t count) {
+    if (count <= kLinearLimit) return 0;
+    std::size_t capacity = kMinSlots;
+    while (capacity < count * 2)
+      capacity *= 2;
+    return capacity;
+  }
 
   template <class Q>
   static std::size_t Hash(const Q& key) {
@@ -133,15 +180,27 @@ class OrderedMap {
     }
   }
 
+  static std::uint64_t FilterBit(const K& key) {
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+      const std::string_view text(key);
+      if (text.empty()) return 1;
+      const std::size_t mix = text.size() * 7 + static_cast<unsigned char>(text.front()) * 3 +
+                              static_cast<unsigned char>(text.back());
+      return std::uint64_t{1} << (mix & 63);
+    } else {
+      return ~std::uint64_t{0};
+    }
+  }
+
   template <class Q>
   std::size_t IndexOf(const Q& key) const {
-    if (slots_.empty()) {
+    if (!slots_) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].first == key) return i;
       }
       return kNone;
     }
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = SlotCount(entries_.size()) - 1;
     for (std::size_t slot = Hash(key) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
       const std::size_t index = slots_[slot] - 1;
       if (entries_[index].first == key) return index;
@@ -151,8 +210,9 @@ class OrderedMap {
 
   // Adds the entry at `index` (the last one) to the table, growing or starting it when needed.
   void Indexed(std::size_t index) {
-    if (entries_.size() <= kLinearLimit) return;
-    if (slots_.empty() || entries_.size() * 2 > slots_.size()) {
+    const std::size_t count = entries_.size();
+    if (count <= kLinearLimit) return;
+    if (SlotCount(count) != SlotCount(count - 1)) {
       Rebuild();
       return;
     }
@@ -160,18 +220,18 @@ class OrderedMap {
   }
 
   void Rebuild() {
-    slots_.clear();
-    if (entries_.size() <= kLinearLimit) return;
-    std::size_t capacity = 16;
-    while (capacity < entries_.size() * 2)
-      capacity *= 2;
-    slots_.assign(capacity, 0);
+    const std::size_t capacity = SlotCount(entries_.size());
+    if (capacity == 0) {
+      slots_.reset();
+      return;
+    }
+    slots_ = std::make_unique<std::uint32_t[]>(capacity);
     for (std::size_t i = 0; i < entries_.size(); ++i)
       Place(i);
   }
 
   void Place(std::size_t index) {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = SlotCount(entries_.size()) - 1;
     std::size_t slot = Hash(entries_[index].first) & mask;
     while (slots_[slot] != 0)
       slot = (slot + 1) & mask;
@@ -179,7 +239,7 @@ class OrderedMap {
   }
 
   std::vector<value_type> entries_;
-  std::vector<std::uint32_t> slots_;  // index + 1 into entries_, 0 for free; empty while small
+  std::unique_ptr<std::uint32_t[]> slots_;  // SlotCount() of index + 1 into entries_, 0 for free
 };
 
 }  // namespace engine

@@ -130,17 +130,17 @@ bool Variant::ToValue(const TypeInfo& type, void* out) const {
     if (static_cast<int>(Kind()) != static_cast<int>(type.kind) + 1) return false;
     return WithScalar(type.kind, [&](auto sample) {
       using T = decltype(sample);
-      *static_cast<T*>(out) = std::get<T>(value_);
+      *static_cast<T*>(out) = value_.get<T>();
       return true;
     });
   }
   if (type.kind == TypeKind::Enum) {
-    const EnumValue* held = std::get_if<EnumValue>(&value_);
+    const EnumValue* held = value_.get_if<EnumValue>();
     if (!held || held->type != &type) return false;
     type.FromInt64(out, held->value);
     return true;
   }
-  if (const Boxed* held = std::get_if<Boxed>(&value_); held && held->type == &type) {
+  if (const Boxed* held = value_.get_if<Boxed>(); held && held->type == &type) {
     if (!type.CopyAssign) return false;
     type.CopyAssign(out, held->instance.get());
     return true;
@@ -168,8 +168,7 @@ bool Variant::ConvertInto(const TypeInfo& type, void* fresh) const {
     }
     case TypeKind::Pointer: {
       if (IsNone()) return true;
-      if (const Boxed* held = std::get_if<Boxed>(&value_);
-          held && held->type->IsAssignableTo(*type.innerType)) {
+      if (const Boxed* held = value_.get_if<Boxed>(); held && held->type->IsAssignableTo(*type.innerType)) {
         if (!held->type->CopyAssign) return false;
         void* created = type.EmplaceAs(fresh, *held->type);
         if (!created) return false;
@@ -181,12 +180,12 @@ bool Variant::ConvertInto(const TypeInfo& type, void* fresh) const {
     }
     case TypeKind::ObjectRef: {
       if (IsNone()) return true;
-      const Ref<Object>* held = std::get_if<Ref<Object>>(&value_);
+      const Ref<Object>* held = value_.get_if<Ref<Object>>();
       return held && type.SetObject(fresh, held->Get());
     }
     case TypeKind::List:
     case TypeKind::Array: {
-      const VariantList* held = std::get_if<VariantList>(&value_);
+      const VariantList* held = value_.get_if<VariantList>();
       if (!held || !type.Resize || !type.Resize(fresh, held->size())) return false;
       for (std::size_t i = 0; i < held->size(); ++i) {
         if (!(*held)[i].ToValue(*type.elementType, type.Element(fresh, i))) return false;
@@ -194,7 +193,7 @@ bool Variant::ConvertInto(const TypeInfo& type, void* fresh) const {
       return true;
     }
     case TypeKind::Map: {
-      const VariantDict* held = std::get_if<VariantDict>(&value_);
+      const VariantDict* held = value_.get_if<VariantDict>();
       if (!held || type.keyType->kind != TypeKind::String || !type.Emplace) return false;
       for (const auto& [key, value] : *held) {
         if (!value.ToValue(*type.valueType, type.Emplace(fresh, &key))) return false;
@@ -241,32 +240,30 @@ const TypeInfo* Variant::Type() const {
     case VariantKind::Dictionary:
       return &TypeOf<VariantDict>();
     case VariantKind::Enum:
-      return std::get<EnumValue>(value_).type;
+      return value_.get<EnumValue>().type;
     case VariantKind::Object:
       return &TypeOf<Ref<Object>>();
     case VariantKind::Boxed:
-      return std::get<Boxed>(value_).type;
+      return value_.get<Boxed>().type;
   }
   return nullptr;
 }
 
 const void* Variant::Data() const {
-  return std::visit(
-      [](const auto& held) -> const void* {
-        using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, std::monostate> || std::is_same_v<T, EnumValue>) {
-          return nullptr;
-        } else if constexpr (std::is_same_v<T, Boxed>) {
-          return held.instance.get();
-        } else {
-          return &held;
-        }
-      },
-      value_);
+  return value_.visit([](const auto& held) -> const void* {
+    using T = std::decay_t<decltype(held)>;
+    if constexpr (std::is_same_v<T, std::monostate> || std::is_same_v<T, EnumValue>) {
+      return nullptr;
+    } else if constexpr (std::is_same_v<T, Boxed>) {
+      return held.instance.get();
+    } else {
+      return &held;
+    }
+  });
 }
 
 bool Variant::IsNone() const {
-  if (const Ref<Object>* object = std::get_if<Ref<Object>>(&value_)) return !*object;
+  if (const Ref<Object>* object = value_.get_if<Ref<Object>>()) return !*object;
   return Kind() == VariantKind::None;
 }
 
@@ -276,72 +273,66 @@ bool Variant::IsNumber() const {
 }
 
 bool Variant::TryToInt64(std::int64_t& out) const {
-  return std::visit(
-      [&](const auto& held) {
-        using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, EnumValue>) {
-          out = held.value;
-          return true;
-        } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-          if (held > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
-          out = static_cast<std::int64_t>(held);
-          return true;
-        } else if constexpr (std::is_floating_point_v<T>) {
-          double rounded = 0;
-          if (!RoundToRange(held, -0x1p63, 0x1p63, rounded)) return false;
-          out = static_cast<std::int64_t>(rounded);
-          return true;
-        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-          out = static_cast<std::int64_t>(held);
-          return true;
-        } else {
-          return false;
-        }
-      },
-      value_);
+  return value_.visit([&](const auto& held) {
+    using T = std::decay_t<decltype(held)>;
+    if constexpr (std::is_same_v<T, EnumValue>) {
+      out = held.value;
+      return true;
+    } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+      if (held > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+      out = static_cast<std::int64_t>(held);
+      return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+      double rounded = 0;
+      if (!RoundToRange(held, -0x1p63, 0x1p63, rounded)) return false;
+      out = static_cast<std::int64_t>(rounded);
+      return true;
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      out = static_cast<std::int64_t>(held);
+      return true;
+    } else {
+      return false;
+    }
+  });
 }
 
 bool Variant::TryToUInt64(std::uint64_t& out) const {
-  return std::visit(
-      [&](const auto& held) {
-        using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, EnumValue>) {
-          out = static_cast<std::uint64_t>(held.value);
-          return held.type && (held.type->underlyingKind == TypeKind::UInt64 || held.value >= 0);
-        } else if constexpr (std::is_floating_point_v<T>) {
-          double rounded = 0;
-          if (!RoundToRange(held, 0, 0x1p64, rounded)) return false;
-          out = static_cast<std::uint64_t>(rounded);
-          return true;
-        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-          if (held < 0) return false;
-          out = static_cast<std::uint64_t>(held);
-          return true;
-        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-          out = static_cast<std::uint64_t>(held);
-          return true;
-        } else {
-          return false;
-        }
-      },
-      value_);
+  return value_.visit([&](const auto& held) {
+    using T = std::decay_t<decltype(held)>;
+    if constexpr (std::is_same_v<T, EnumValue>) {
+      out = static_cast<std::uint64_t>(held.value);
+      return held.type && (held.type->underlyingKind == TypeKind::UInt64 || held.value >= 0);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      double rounded = 0;
+      if (!RoundToRange(held, 0, 0x1p64, rounded)) return false;
+      out = static_cast<std::uint64_t>(rounded);
+      return true;
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+      if (held < 0) return false;
+      out = static_cast<std::uint64_t>(held);
+      return true;
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      out = static_cast<std::uint64_t>(held);
+      return true;
+    } else {
+      return false;
+    }
+  });
 }
 
 bool Variant::TryToDouble(double& out) const {
-  return std::visit(
-      [&](const auto& held) {
-        using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, EnumValue>) {
-          out = static_cast<double>(held.value);
-          return true;
-        } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-          out = static_cast<double>(held);
-          return true;
-        } else {
-          return false;
-        }
-      },
-      value_);
+  return value_.visit([&](const auto& held) {
+    using T = std::decay_t<decltype(held)>;
+    if constexpr (std::is_same_v<T, EnumValue>) {
+      out = static_cast<double>(held.value);
+      return true;
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      out = static_cast<double>(held);
+      return true;
+    } else {
+      return false;
+    }
+  });
 }
 
 std::int64_t Variant::ToInt64() const {
@@ -365,60 +356,58 @@ double Variant::ToDouble() const {
 }
 
 std::string Variant::ToString() const {
-  return std::visit(
-      [](const auto& held) -> std::string {
-        using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, std::monostate>) {
-          return "null";
-        } else if constexpr (std::is_same_v<T, bool>) {
-          return held ? "true" : "false";
-        } else if constexpr (std::is_same_v<T, char16_t>) {
-          std::string text;
-          AppendUtf8(text, held);
-          return text;
-        } else if constexpr (std::is_floating_point_v<T>) {
-          return FloatText(held);
-        } else if constexpr (std::is_integral_v<T>) {
-          return std::to_string(held);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          return held;
-        } else if constexpr (std::is_same_v<T, VariantList>) {
-          std::string text = "[";
-          for (std::size_t i = 0; i < held.size(); ++i)
-            text += (i ? ", " : "") + held[i].ToString();
-          return text + "]";
-        } else if constexpr (std::is_same_v<T, VariantDict>) {
-          std::string text = "{";
-          bool first = true;
-          for (const auto& [key, value] : held) {
-            text += (first ? "" : ", ") + key + ": " + value.ToString();
-            first = false;
-          }
-          return text + "}";
-        } else if constexpr (std::is_same_v<T, EnumValue>) {
-          std::string_view name = held.type ? held.type->ValueName(held.value) : std::string_view();
-          return name.empty() ? std::to_string(held.value) : std::string(name);
-        } else if constexpr (std::is_same_v<T, Ref<Object>>) {
-          const Object* object = held.Get();
-          return object ? "'" + object->Name() + "' #" + std::to_string(object->GetInstanceID()) : "null";
-        } else {
-          return "<" + held.type->fullName + ">";
-        }
-      },
-      value_);
+  return value_.visit([](const auto& held) -> std::string {
+    using T = std::decay_t<decltype(held)>;
+    if constexpr (std::is_same_v<T, std::monostate>) {
+      return "null";
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return held ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, char16_t>) {
+      std::string text;
+      AppendUtf8(text, held);
+      return text;
+    } else if constexpr (std::is_floating_point_v<T>) {
+      return FloatText(held);
+    } else if constexpr (std::is_integral_v<T>) {
+      return std::to_string(held);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return held;
+    } else if constexpr (std::is_same_v<T, VariantList>) {
+      std::string text = "[";
+      for (std::size_t i = 0; i < held.size(); ++i)
+        text += (i ? ", " : "") + held[i].ToString();
+      return text + "]";
+    } else if constexpr (std::is_same_v<T, VariantDict>) {
+      std::string text = "{";
+      bool first = true;
+      for (const auto& [key, value] : held) {
+        text += (first ? "" : ", ") + key + ": " + value.ToString();
+        first = false;
+      }
+      return text + "}";
+    } else if constexpr (std::is_same_v<T, EnumValue>) {
+      std::string_view name = held.type ? held.type->ValueName(held.value) : std::string_view();
+      return name.empty() ? std::to_string(held.value) : std::string(name);
+    } else if constexpr (std::is_same_v<T, Ref<Object>>) {
+      const Object* object = held.Get();
+      return object ? "'" + object->Name() + "' #" + std::to_string(object->GetInstanceID()) : "null";
+    } else {
+      return "<" + held.type->fullName + ">";
+    }
+  });
 }
 
 Variant Variant::Clone() const {
-  if (const Boxed* held = std::get_if<Boxed>(&value_))
+  if (const Boxed* held = value_.get_if<Boxed>())
     return FromBox(Box::Copy(*held->type, held->instance.get()));
-  if (const VariantList* list = std::get_if<VariantList>(&value_)) {
+  if (const VariantList* list = value_.get_if<VariantList>()) {
     VariantList copy;
     copy.reserve(list->size());
     for (const Variant& element : *list)
       copy.push_back(element.Clone());
     return Variant(std::move(copy));
   }
-  if (const VariantDict* dict = std::get_if<VariantDict>(&value_)) {
+  if (const VariantDict* dict = value_.get_if<VariantDict>()) {
     VariantDict copy;
     copy.reserve(dict->size());
     for (const auto& [key, value] : *dict)

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "engine/Errors.h"
@@ -21,6 +20,7 @@
 #include "engine/reflect/Box.h"
 #include "engine/reflect/OrderedMap.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/TaggedUnion.h"
 
 namespace engine {
 
@@ -64,21 +64,15 @@ class Variant {
     const TypeInfo* type = nullptr;
     bool operator==(const Boxed& other) const;
   };
-  using Storage =
-      std::variant<std::monostate, bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t,
-                   std::uint32_t, std::int64_t, std::uint64_t, float, double, char16_t, std::string,
-                   VariantList, VariantDict, EnumValue, Ref<Object>, Boxed>;
-
-  template <class T, class S = Storage>
-  struct IsStoredIn;
-  template <class T, class... Alternatives>
-  struct IsStoredIn<T, std::variant<Alternatives...>> : std::disjunction<std::is_same<T, Alternatives>...> {};
+  using Storage = TaggedUnion<std::monostate, bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t,
+                              std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double,
+                              char16_t, std::string, VariantList, VariantDict, EnumValue, Ref<Object>, Boxed>;
 
  public:
   // The types a Variant holds as they are (Get<T> returns a reference to them).
   template <class T>
   static constexpr bool kStored =
-      IsStoredIn<T>::value && !std::is_same_v<T, std::monostate> && !std::is_same_v<T, Boxed>;
+      Storage::template kHolds<T> && !std::is_same_v<T, std::monostate> && !std::is_same_v<T, Boxed>;
 
   Variant() = default;
   Variant(std::nullptr_t) {}
@@ -130,6 +124,12 @@ class Variant {
   }
   bool ToValue(const TypeInfo& type, void* out) const;
 
+  // Replaces the value with a T built in place from `args`; T is a stored type.
+  template <class T, class... Args>
+  requires(kStored<T>) T& Emplace(Args&&... args) {
+    return value_.template emplace<T>(std::forward<Args>(args)...);
+  }
+
   VariantKind Kind() const { return static_cast<VariantKind>(value_.index()); }
   // The type of what is held: TypeOf<int>, TypeOf<VariantList>, the enumeration, TypeOf<Ref<Object>>, the
   // boxed type; nullptr for none.
@@ -146,7 +146,7 @@ class Variant {
   template <class T>
   bool Is() const {
     if constexpr (std::is_enum_v<T>) {
-      const EnumValue* held = std::get_if<EnumValue>(&value_);
+      const EnumValue* held = value_.get_if<EnumValue>();
       return held && held->type == &TypeOf<T>();
     } else {
       return TryGet<T>() != nullptr;
@@ -155,11 +155,11 @@ class Variant {
   template <class T>
   const T* TryGet() const {
     if constexpr (kStored<T>) {
-      return std::get_if<T>(&value_);
+      return value_.template get_if<T>();
     } else {
       static_assert(!std::is_enum_v<T>,
                     "enumerations are held as EnumValue: use To<E>() or Get<EnumValue>()");
-      const Boxed* held = std::get_if<Boxed>(&value_);
+      const Boxed* held = value_.get_if<Boxed>();
       return held && held->type == &TypeOf<T>() ? static_cast<const T*>(held->instance.get()) : nullptr;
     }
   }

@@ -47,7 +47,34 @@ TEST_P(OrderedMapTest, KeepsInsertionOrderThroughErasure) {
   EXPECT_EQ(map.find(std::string_view("new"))->second, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OrderedMapTest, testing::Values(3, 40));
+// A batch that repeats keys, its own and the map's: a repeat keeps the first place and takes the later
+// value; a copy finds every key on its own.
+TEST_P(OrderedMapTest, AppendMergingAndCopies) {
+  const int count = GetParam();
+  OrderedMap<std::string, int> map{{"k1", -1}};
+  std::vector<std::pair<std::string, int>> batch;
+  std::vector<std::string> expected{"k1"};
+  for (int i = 0; i < count; ++i) {
+    batch.emplace_back("k" + std::to_string(i), i);
+    if (i != 1) expected.push_back("k" + std::to_string(i));
+  }
+  batch.emplace_back("k0", 100);
+  map.append_merging(batch);
+  EXPECT_EQ(Keys(map), expected);
+  EXPECT_EQ(map.at("k0"), 100);
+  EXPECT_EQ(map.at("k1"), 1);
+
+  OrderedMap<std::string, int> copy = map;
+  map.clear();
+  for (int i = 0; i < count; ++i)
+    EXPECT_TRUE(copy.contains("k" + std::to_string(i))) << i;
+  copy["late"] = 7;
+  map = copy;
+  EXPECT_EQ(map.at("late"), 7);
+  EXPECT_EQ(map.size(), copy.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OrderedMapTest, testing::Values(3, 16, 17, 40));
 
 TEST(OrderedMapBasics, LookupInsertAndEquality) {
   OrderedMap<std::string, int> map{{"a", 1}, {"b", 2}};

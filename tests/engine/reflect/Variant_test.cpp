@@ -157,6 +157,23 @@ TEST(VariantTest, ListsAndDictionariesAreValues) {
   EXPECT_EQ(Variant::From(dict), dictionary);  // a VariantDict is held as a dictionary, not boxed
 }
 
+// A value can take one held inside it: the new value is set aside before the old one is destroyed.
+TEST(VariantTest, AssigningAValueHeldInsideItself) {
+  const VariantList elements{7, std::string(40, 'x'), VariantList{1, 2}};
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    Variant copied(elements);
+    copied = copied.Get<VariantList>()[i];
+    EXPECT_EQ(copied, elements[i]) << i;
+
+    Variant moved(elements);
+    moved = std::move(moved.Get<VariantList>()[i]);
+    EXPECT_EQ(moved, elements[i]) << i;
+  }
+  Variant text(elements);
+  text.Emplace<std::string>(text.Get<VariantList>()[1].Get<std::string>());
+  EXPECT_EQ(text.Get<std::string>(), std::string(40, 'x'));
+}
+
 TEST(VariantTest, ListsAndDictionariesConvertToTypedContainers) {
   const Variant numbers(VariantList{1, 2, 3});
   std::vector<int> typed;
