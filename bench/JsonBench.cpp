@@ -1,7 +1,8 @@
 // The JSON module against two peer libraries on the same documents: a typed catalogue of some 8,500
 // objects (groups of items with strings, numbers, lists and a nested vector) written and read through
-// reflection, the same text read and written as a general Variant tree, and the same text parsed and
-// serialised by RapidJSON (DOM) and nlohmann::json. Counters: bytes per second and heap allocations.
+// reflection, the same text read and written as a general Variant tree (and read by the engine's strict
+// reader), and the same text parsed and serialised by RapidJSON (DOM) and nlohmann::json. Counters: bytes per
+// second and heap allocations.
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/json/JsonConvert.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Variant.h"
@@ -161,6 +163,20 @@ void BM_JsonGenericRead_Ours(benchmark::State& state) {
   Finish(state, allocations);
 }
 BENCHMARK(BM_JsonGenericRead_Ours)->Unit(benchmark::kMicrosecond);
+
+// The engine's strict reader, which the asset files go through.
+void BM_JsonStrictRead_Ours(benchmark::State& state) {
+  const std::string& text = Document();
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    bench::AllocationScope scope;
+    engine::Variant tree = engine::JsonReader::Parse(text);
+    benchmark::DoNotOptimize(tree);
+    allocations += scope.Count();
+  }
+  Finish(state, allocations);
+}
+BENCHMARK(BM_JsonStrictRead_Ours)->Unit(benchmark::kMicrosecond);
 
 // --- RapidJSON, DOM
 

@@ -765,16 +765,12 @@ void JSONParser::ReadVariant(Variant& out) {
   }
 }
 
-// Members and elements gather in a buffer of their nesting level, reused by every container there, so
-// each dictionary and list is allocated once at its final size. The buffers are reached by level each
-// time: a deeper read may grow the outer vector and move them.
 void JSONParser::ReadVariantDict(Variant& out) {
   out = Variant();
   if (!Enter()) return;
   Level level(depth_);
   const std::size_t at = depth_ - 1;
-  if (memberBuffers_.size() <= at) memberBuffers_.resize(at + 1);
-  memberBuffers_[at].clear();
+  buffers_.BeginObject(at);
   cursor_.Advance();
   while (true) {
     const JsonToken token = cursor_.Peek();
@@ -791,17 +787,10 @@ void JSONParser::ReadVariantDict(Variant& out) {
       Malformed();
       return;
     }
-    Variant& value =
-        memberBuffers_[at]
-            .emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple())
-            .second;
-    ReadVariant(value);
+    ReadVariant(buffers_.AddMember(at, name));
     if (aborted_) return;
   }
-  std::vector<std::pair<std::string, Variant>>& members = memberBuffers_[at];
-  engine::VariantDict dict;
-  dict.append_merging(members);
-  members.clear();
+  engine::VariantDict dict = buffers_.TakeObject(at);
   const auto tag = dict.find(std::string_view("__type"));
   if (tag != dict.end()) {
     if (const auto* tagName = tag->second.TryGet<std::string>()) {
@@ -819,8 +808,7 @@ void JSONParser::ReadVariantList(Variant& out) {
   if (!Enter()) return;
   Level level(depth_);
   const std::size_t at = depth_ - 1;
-  if (elementBuffers_.size() <= at) elementBuffers_.resize(at + 1);
-  elementBuffers_[at].clear();
+  buffers_.BeginArray(at);
   cursor_.Advance();
   while (true) {
     const JsonToken token = cursor_.Peek();
@@ -836,13 +824,10 @@ void JSONParser::ReadVariantList(Variant& out) {
       Malformed();
       return;
     }
-    ReadVariant(elementBuffers_[at].emplace_back());
+    ReadVariant(buffers_.AddElement(at));
     if (aborted_) return;
   }
-  engine::VariantList& elements = elementBuffers_[at];
-  out = Variant(engine::VariantList(std::make_move_iterator(elements.begin()),
-                                    std::make_move_iterator(elements.end())));
-  elements.clear();
+  out = Variant(buffers_.TakeArray(at));
 }
 
 // --- Skipping: the same extent of text as reading, without building anything

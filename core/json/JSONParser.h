@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "engine/json/JsonCursor.h"
+#include "engine/json/VariantTreeBuffers.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/Variant.h"
 
@@ -128,9 +129,8 @@ class JSONParser {
   void Report() const;
 
   engine::JsonCursor cursor_;
-  std::string scratch_;                                                              // unescaped strings
-  std::vector<std::vector<std::pair<std::string, engine::Variant>>> memberBuffers_;  // by nesting level
-  std::vector<engine::VariantList> elementBuffers_;                                  // by nesting level
+  std::string scratch_;  // unescaped strings
+  engine::VariantTreeBuffers buffers_;
   std::size_t depth_ = 0;
   std::size_t faults_ = 0;  // malformed places met so far
   std::size_t malformedAt_ = 0;

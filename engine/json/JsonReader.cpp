@@ -7,6 +7,7 @@
 
 #include "engine/Errors.h"
 #include "engine/json/JsonCursor.h"
+#include "engine/json/VariantTreeBuffers.h"
 #include "engine/text/NumberParser.h"
 
 namespace engine {
@@ -89,9 +90,9 @@ class StrictReader {
       case JsonToken::SquaredOpen:
         return Array(out);
       case JsonToken::String: {
-        std::string text;
+        std::string_view text;
         if (!String(text)) return false;
-        out = Variant(std::move(text));
+        out.Emplace<std::string>(text);
         return true;
       }
       case JsonToken::Number:
@@ -117,6 +118,7 @@ class StrictReader {
     }
   }
 
+  // Enters a container: its buffer level is depth_ - 1 until the matching --depth_.
   bool Enter() {
     if (++depth_ <= options_.maxDepth) return true;
     return Fail("nesting deeper than " + std::to_string(options_.maxDepth) + " levels", cursor_.Offset());
@@ -125,20 +127,19 @@ class StrictReader {
   bool Object(Variant& out) {
     if (!Enter()) return false;
     cursor_.Advance();
-    VariantDict dict;
+    const std::size_t level = depth_ - 1;
+    buffers_.BeginObject(level);
     if (cursor_.Peek() == JsonToken::CurlyClose) {
       cursor_.Advance();
     } else {
       while (true) {
         if (cursor_.Peek() != JsonToken::String) return Fail("expected a member name", cursor_.Offset());
-        std::string key;
+        std::string_view key;
         if (!String(key)) return false;
         if (cursor_.Peek() != JsonToken::Colon)
           return Fail("expected ':' after a member name", cursor_.Offset());
         cursor_.Advance();
-        Variant value;
-        if (!Value(value)) return false;
-        dict.insert_or_assign(std::move(key), std::move(value));
+        if (!Value(buffers_.AddMember(level, key))) return false;
         const JsonToken next = cursor_.Peek();
         if (next == JsonToken::Comma) {
           cursor_.Advance();
@@ -151,20 +152,21 @@ class StrictReader {
         return Fail("expected ',' or '}' after a member", cursor_.Offset());
       }
     }
+    out = Variant(buffers_.TakeObject(level));
     --depth_;
-    out = Variant(std::move(dict));
     return true;
   }
 
   bool Array(Variant& out) {
     if (!Enter()) return false;
     cursor_.Advance();
-    VariantList list;
+    const std::size_t level = depth_ - 1;
+    buffers_.BeginArray(level);
     if (cursor_.Peek() == JsonToken::SquaredClose) {
       cursor_.Advance();
     } else {
       while (true) {
-        if (!Value(list.emplace_back())) return false;
+        if (!Value(buffers_.AddElement(level))) return false;
         const JsonToken next = cursor_.Peek();
         if (next == JsonToken::Comma) {
           cursor_.Advance();
@@ -177,17 +179,16 @@ class StrictReader {
         return Fail("expected ',' or ']' after an element", cursor_.Offset());
       }
     }
+    out = Variant(buffers_.TakeArray(level));
     --depth_;
-    out = Variant(std::move(list));
     return true;
   }
 
-  bool String(std::string& out) {
+  // `out` views the text or the scratch buffer: use it before the next read.
+  bool String(std::string_view& out) {
     const std::size_t at = cursor_.Offset();
-    std::string_view text;
-    switch (cursor_.ReadString(text, scratch_, true)) {
+    switch (cursor_.ReadString(out, scratch_, true)) {
       case JsonStringStatus::Ok:
-        out.assign(text);
         return true;
       case JsonStringStatus::BadEscape:
         return Fail("bad escape in a string", cursor_.ErrorOffset());
@@ -209,19 +210,25 @@ class StrictReader {
     if (integral) {
       std::int64_t signedValue = 0;
       if (std::from_chars(first, last, signedValue).ec == std::errc()) {
-        out = Variant(signedValue);
+        out.Emplace<std::int64_t>(signedValue);
         return true;
       }
       std::uint64_t unsignedValue = 0;
       if (std::from_chars(first, last, unsignedValue).ec == std::errc()) {
-        out = Variant(unsignedValue);
+        out.Emplace<std::uint64_t>(unsignedValue);
         return true;
       }
     }
     double value = 0;
+    // from_chars reads the JSON grammar exactly; the culture parser settles what it calls out of range
+    // (an underflow reads as zero there).
+    if (std::from_chars(first, last, value).ec == std::errc()) {
+      out.Emplace<double>(value);
+      return true;
+    }
     if (!NumberParser::TryParse(word, NumberStyles::Float, Culture::Invariant(), value) || std::isinf(value))
       return Fail("number out of range " + Quoted(word), at);
-    out = Variant(value);
+    out.Emplace<double>(value);
     return true;
   }
 
@@ -246,6 +253,7 @@ class StrictReader {
   const JsonReadOptions& options_;
   JsonError& error_;
   std::string scratch_;
+  VariantTreeBuffers buffers_;
   std::size_t depth_ = 0;
 };
 

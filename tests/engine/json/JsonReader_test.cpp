@@ -27,9 +27,9 @@ Variant Read(std::string_view text) {
 
 TEST(JsonReader, ReadsEveryKindOfValue) {
   const Variant value = Read(R"( {"b": true, "n": null, "i": -12, "d": 2.5e1, "s": "x\/y\u00e9",
-                                 "list": [1, [], {}], "big": 18446744073709551615, "huge": 1e300 } )");
+                                 "list": [1, [], {}], "big": 18446744073709551615, "huge": 1e300, "tiny": 1e-400 } )");
   const VariantDict& dict = value.Get<VariantDict>();
-  ASSERT_EQ(dict.size(), 8u);
+  ASSERT_EQ(dict.size(), 9u);
   EXPECT_EQ(dict.begin()->first, "b");  // member order kept
   EXPECT_EQ(dict.at("b"), Variant(true));
   EXPECT_TRUE(dict.at("n").IsNone());
@@ -40,6 +40,7 @@ TEST(JsonReader, ReadsEveryKindOfValue) {
             Variant(VariantList{Variant(std::int64_t{1}), Variant(VariantList{}), Variant(VariantDict{})}));
   EXPECT_EQ(dict.at("big"), Variant(std::uint64_t{18446744073709551615u}));
   EXPECT_EQ(dict.at("huge"), Variant(1e300));
+  EXPECT_EQ(dict.at("tiny"), Variant(0.0));  // an underflow is zero, not an error
 }
 
 TEST(JsonReader, DecodesSurrogatePairsAndReplacesLoneOnes) {
