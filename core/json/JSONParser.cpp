@@ -11,6 +11,7 @@
 #include "core/json/Json.h"
 #include "engine/Errors.h"
 #include "engine/reflect/Box.h"
+#include "engine/reflect/ScalarTypes.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberParser.h"
 #include "engine/time/Guid.h"
@@ -283,18 +284,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   throw engine::FormatError("The key '" + Shown(text) + "' cannot be read as " + keyType.name + ".");
 }
 
-template <class T>
-void IntegerKey(std::string_view text, const TypeInfo& keyType, void* key) {
-  if (!engine::NumberParser::TryParse(text, engine::Culture::Invariant(), As<T>(key))) BadKey(text, keyType);
-}
-
-template <class F>
-void FloatingKey(std::string_view text, const TypeInfo& keyType, void* key) {
-  if (!engine::NumberParser::TryParse(text, engine::Culture::Invariant(), As<F>(key))) BadKey(text, keyType);
-}
-
 // A member name converted to the map's key type; throws engine::FormatError when it does not convert.
 void ConvertKey(std::string_view text, const TypeInfo& keyType, void* key) {
+  const bool number = engine::WithNumberType(keyType.kind, [&](auto sample) {
+    using T = decltype(sample);
+    if (!engine::NumberParser::TryParse(text, engine::Culture::Invariant(), As<T>(key)))
+      BadKey(text, keyType);
+    return true;
+  });
+  if (number) return;
   switch (keyType.kind) {
     case TypeKind::String:
       As<std::string>(key).assign(text.data(), text.size());
@@ -308,26 +306,6 @@ void ConvertKey(std::string_view text, const TypeInfo& keyType, void* key) {
         BadKey(text, keyType);
       }
       return;
-    case TypeKind::Int8:
-      return IntegerKey<std::int8_t>(text, keyType, key);
-    case TypeKind::UInt8:
-      return IntegerKey<std::uint8_t>(text, keyType, key);
-    case TypeKind::Int16:
-      return IntegerKey<std::int16_t>(text, keyType, key);
-    case TypeKind::UInt16:
-      return IntegerKey<std::uint16_t>(text, keyType, key);
-    case TypeKind::Int32:
-      return IntegerKey<std::int32_t>(text, keyType, key);
-    case TypeKind::UInt32:
-      return IntegerKey<std::uint32_t>(text, keyType, key);
-    case TypeKind::Int64:
-      return IntegerKey<std::int64_t>(text, keyType, key);
-    case TypeKind::UInt64:
-      return IntegerKey<std::uint64_t>(text, keyType, key);
-    case TypeKind::Float:
-      return FloatingKey<float>(text, keyType, key);
-    case TypeKind::Double:
-      return FloatingKey<double>(text, keyType, key);
     case TypeKind::Char:
       if (!SingleUnit(text, As<char16_t>(key))) BadKey(text, keyType);
       return;
@@ -669,37 +647,17 @@ JSONParser::Result JSONParser::ReadString(const TypeInfo& type, void* out) {
 
 JSONParser::Result JSONParser::ReadNumber(const TypeInfo& type, void* out) {
   const std::string_view word = cursor_.ReadWord();
+  const bool number = engine::WithNumberType(type.kind, [&](auto sample) {
+    using T = decltype(sample);
+    if constexpr (std::is_floating_point_v<T>) {
+      As<T>(out) = Floating<T>(word);
+    } else {
+      As<T>(out) = Integer<T>(word);
+    }
+    return true;
+  });
+  if (number) return Result::Assigned;
   switch (type.kind) {
-    case TypeKind::Int8:
-      As<std::int8_t>(out) = Integer<std::int8_t>(word);
-      return Result::Assigned;
-    case TypeKind::UInt8:
-      As<std::uint8_t>(out) = Integer<std::uint8_t>(word);
-      return Result::Assigned;
-    case TypeKind::Int16:
-      As<std::int16_t>(out) = Integer<std::int16_t>(word);
-      return Result::Assigned;
-    case TypeKind::UInt16:
-      As<std::uint16_t>(out) = Integer<std::uint16_t>(word);
-      return Result::Assigned;
-    case TypeKind::Int32:
-      As<std::int32_t>(out) = Integer<std::int32_t>(word);
-      return Result::Assigned;
-    case TypeKind::UInt32:
-      As<std::uint32_t>(out) = Integer<std::uint32_t>(word);
-      return Result::Assigned;
-    case TypeKind::Int64:
-      As<std::int64_t>(out) = Integer<std::int64_t>(word);
-      return Result::Assigned;
-    case TypeKind::UInt64:
-      As<std::uint64_t>(out) = Integer<std::uint64_t>(word);
-      return Result::Assigned;
-    case TypeKind::Float:
-      As<float>(out) = Floating<float>(word);
-      return Result::Assigned;
-    case TypeKind::Double:
-      As<double>(out) = Floating<double>(word);
-      return Result::Assigned;
     case TypeKind::Enum:
       type.FromInt64(out, IsUnsigned(type.underlyingKind)
                               ? static_cast<std::int64_t>(Integer<std::uint64_t>(word))

@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 #include "engine/json/JsonText.h"
 #include "engine/object/Object.h"
+#include "engine/reflect/ScalarTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Guid.h"
 
@@ -94,34 +95,19 @@ void JSONSerializer::SerializeValue(const TypeInfo& type, const void* value) {
       builder_ += As<bool>(value) ? "true" : "false";
       return;
     case TypeKind::Int8:
-      engine::AppendNumber(builder_, As<std::int8_t>(value));
-      return;
     case TypeKind::UInt8:
-      engine::AppendNumber(builder_, As<std::uint8_t>(value));
-      return;
     case TypeKind::Int16:
-      engine::AppendNumber(builder_, As<std::int16_t>(value));
-      return;
     case TypeKind::UInt16:
-      engine::AppendNumber(builder_, As<std::uint16_t>(value));
-      return;
     case TypeKind::Int32:
-      engine::AppendNumber(builder_, As<std::int32_t>(value));
-      return;
     case TypeKind::UInt32:
-      engine::AppendNumber(builder_, As<std::uint32_t>(value));
-      return;
     case TypeKind::Int64:
-      engine::AppendNumber(builder_, As<std::int64_t>(value));
-      return;
     case TypeKind::UInt64:
-      engine::AppendNumber(builder_, As<std::uint64_t>(value));
-      return;
     case TypeKind::Float:
-      engine::AppendNumber(builder_, As<float>(value));
-      return;
     case TypeKind::Double:
-      engine::AppendNumber(builder_, As<double>(value));
+      engine::WithNumberType(type.kind, [&](auto sample) {
+        engine::AppendNumber(builder_, As<decltype(sample)>(value));
+        return true;
+      });
       return;
     case TypeKind::Char:
       engine::AppendQuoted(builder_, As<char16_t>(value));

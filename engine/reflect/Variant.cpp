@@ -5,43 +5,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/reflect/ScalarTypes.h"
+
 namespace engine {
 namespace {
-
-// The C++ type that holds each scalar kind, for type-erased reads and writes.
-template <class F>
-bool WithScalar(TypeKind kind, F&& action) {
-  switch (kind) {
-    case TypeKind::Bool:
-      return action(bool{});
-    case TypeKind::Int8:
-      return action(std::int8_t{});
-    case TypeKind::UInt8:
-      return action(std::uint8_t{});
-    case TypeKind::Int16:
-      return action(std::int16_t{});
-    case TypeKind::UInt16:
-      return action(std::uint16_t{});
-    case TypeKind::Int32:
-      return action(std::int32_t{});
-    case TypeKind::UInt32:
-      return action(std::uint32_t{});
-    case TypeKind::Int64:
-      return action(std::int64_t{});
-    case TypeKind::UInt64:
-      return action(std::uint64_t{});
-    case TypeKind::Float:
-      return action(float{});
-    case TypeKind::Double:
-      return action(double{});
-    case TypeKind::Char:
-      return action(char16_t{});
-    case TypeKind::String:
-      return action(std::string{});
-    default:
-      return false;
-  }
-}
 
 template <class T>
 std::string FloatText(T value) {
@@ -82,7 +49,7 @@ bool Variant::Boxed::operator==(const Boxed& other) const {
 Variant Variant::FromValue(const TypeInfo& type, const void* value) {
   Variant result;
   if (type.IsPrimitive()) {
-    WithScalar(type.kind, [&](auto sample) {
+    WithScalarType(type.kind, [&](auto sample) {
       using T = decltype(sample);
       result.value_ = *static_cast<const T*>(value);
       return true;
@@ -128,7 +95,7 @@ bool Variant::ToValue(const TypeInfo& type, void* out) const {
   }
   if (type.IsPrimitive()) {
     if (static_cast<int>(Kind()) != static_cast<int>(type.kind) + 1) return false;
-    return WithScalar(type.kind, [&](auto sample) {
+    return WithScalarType(type.kind, [&](auto sample) {
       using T = decltype(sample);
       *static_cast<T*>(out) = value_.get<T>();
       return true;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/Box.h"
+#include "engine/reflect/ScalarTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -55,17 +57,19 @@ bool IsNumberKind(VariantKind kind) {
   return kind >= VariantKind::Int8 && kind <= VariantKind::Double;
 }
 
+// The value in range for the integer type T, stored at `place`; false when it does not fit.
 template <class T>
-bool StoreSigned(void* place, std::int64_t number) {
-  if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) return false;
-  *static_cast<T*>(place) = static_cast<T>(number);
-  return true;
-}
-
-template <class T>
-bool StoreUnsigned(void* place, std::uint64_t number) {
-  if (number > std::numeric_limits<T>::max()) return false;
-  *static_cast<T*>(place) = static_cast<T>(number);
+bool StoreInteger(const Variant& value, void* place) {
+  if constexpr (std::is_signed_v<T>) {
+    std::int64_t number = 0;
+    if (!value.TryToInt64(number)) return false;
+    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) return false;
+    *static_cast<T*>(place) = static_cast<T>(number);
+  } else {
+    std::uint64_t number = 0;
+    if (!value.TryToUInt64(number) || number > std::numeric_limits<T>::max()) return false;
+    *static_cast<T*>(place) = static_cast<T>(number);
+  }
   return true;
 }
 
@@ -198,37 +202,14 @@ bool ValueReader::ReadNumber(const Variant& value, const TypeInfo& type, void* p
     Problem(path, "expected a whole number for a " + type.name + ", found " + value.ToString());
     return false;
   }
-  bool stored = false;
-  std::int64_t signedNumber = 0;
-  std::uint64_t unsignedNumber = 0;
-  switch (type.kind) {
-    case TypeKind::Int8:
-      stored = value.TryToInt64(signedNumber) && StoreSigned<std::int8_t>(place, signedNumber);
-      break;
-    case TypeKind::Int16:
-      stored = value.TryToInt64(signedNumber) && StoreSigned<std::int16_t>(place, signedNumber);
-      break;
-    case TypeKind::Int32:
-      stored = value.TryToInt64(signedNumber) && StoreSigned<std::int32_t>(place, signedNumber);
-      break;
-    case TypeKind::Int64:
-      stored = value.TryToInt64(signedNumber) && StoreSigned<std::int64_t>(place, signedNumber);
-      break;
-    case TypeKind::UInt8:
-      stored = value.TryToUInt64(unsignedNumber) && StoreUnsigned<std::uint8_t>(place, unsignedNumber);
-      break;
-    case TypeKind::UInt16:
-      stored = value.TryToUInt64(unsignedNumber) && StoreUnsigned<std::uint16_t>(place, unsignedNumber);
-      break;
-    case TypeKind::UInt32:
-      stored = value.TryToUInt64(unsignedNumber) && StoreUnsigned<std::uint32_t>(place, unsignedNumber);
-      break;
-    case TypeKind::UInt64:
-      stored = value.TryToUInt64(unsignedNumber) && StoreUnsigned<std::uint64_t>(place, unsignedNumber);
-      break;
-    default:
-      break;
-  }
+  const bool stored = WithNumberType(type.kind, [&](auto sample) {
+    using T = decltype(sample);
+    if constexpr (std::is_integral_v<T>) {
+      return StoreInteger<T>(value, place);
+    } else {
+      return false;
+    }
+  });
   if (!stored) Problem(path, value.ToString() + " is out of range for a " + type.name);
   return stored;
 }
