@@ -12,10 +12,6 @@ constexpr std::uint8_t kSpace = detail::JsonCharTables::kSpace;
 constexpr std::uint8_t kBreak = detail::JsonCharTables::kBreak;
 constexpr std::uint8_t kStringStop = detail::JsonCharTables::kStringStop;
 
-inline std::uint8_t ClassOf(char c) {
-  return detail::kJsonCharTables.classes[static_cast<unsigned char>(c)];
-}
-
 // Whether any of the eight bytes is a quote, a backslash or below 32 (exact, no false alarms).
 inline bool HasStringStop(std::uint64_t word) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
