@@ -35,10 +35,7 @@ class OrderedMap {
   OrderedMap(const OrderedMap& other) : entries_(other.entries_) { Rebuild(); }
   OrderedMap(OrderedMap&& other) noexcept = default;
   OrderedMap& operator=(const OrderedMap& other) {
-    if (this != &other) {
-      entries_ = other.entries_;
-      Rebuild();
-    }
+    if (this != &other) *this = OrderedMap(other);  // a copy that fails half-way leaves this one whole
     return *this;
   }
   OrderedMap& operator=(OrderedMap&& other) noexcept = default;

@@ -124,7 +124,7 @@ class Variant {
   }
   bool ToValue(const TypeInfo& type, void* out) const;
 
-  // Replaces the value with a T built in place from `args`; T is a stored type.
+  // Replaces the value with a T made from `args` (which may refer into this value); T is a stored type.
   template <class T, class... Args>
   requires(kStored<T>) T& Emplace(Args&&... args) {
     return value_.template emplace<T>(std::forward<Args>(args)...);
