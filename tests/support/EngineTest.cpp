@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 
 namespace testsupport {
@@ -18,6 +19,26 @@ EngineTest::~EngineTest() {
 void EngineTest::Step(int frames, float delta) {
   for (int i = 0; i < frames; ++i)
     engine_->Step(delta);
+}
+
+void EngineTest::FingerDown(int finger, engine::Vector2 at) {
+  engine_->GetInput().TouchDown(finger, at);
+  Step();
+}
+
+void EngineTest::FingerMove(int finger, engine::Vector2 to) {
+  engine_->GetInput().TouchMove(finger, to);
+  Step();
+}
+
+void EngineTest::FingerUp(int finger, engine::Vector2 at) {
+  engine_->GetInput().TouchUp(finger, at);
+  Step();
+}
+
+void EngineTest::FingerTap(int finger, engine::Vector2 at) {
+  FingerDown(finger, at);
+  FingerUp(finger, at);
 }
 
 }  // namespace testsupport

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/log/MemoryLogSink.h"
 #include "engine/log/ScopedLogSink.h"
+#include "engine/math/Vector2.h"
 
 namespace testsupport {
 
@@ -28,6 +29,13 @@ class EngineTest : public ::testing::Test {
 
   // Runs `frames` frames of `delta` seconds each.
   void Step(int frames = 1, float delta = kFrame);
+
+  // A touch event of `finger` and the frame that delivers it.
+  void FingerDown(int finger, engine::Vector2 at);
+  void FingerMove(int finger, engine::Vector2 to);
+  void FingerUp(int finger, engine::Vector2 at);
+  // Down in one frame, up in the next.
+  void FingerTap(int finger, engine::Vector2 at);
 
   engine::Engine& Engine() { return *engine_; }
   engine::MemoryLogSink& LogSink() { return log_; }

@@ -59,22 +59,6 @@ class TouchesHandlerTest : public testsupport::EngineTest {
   }
 
   engine::InputState& Input() { return Engine().GetInput(); }
-  void Down(int finger, Vector2 at) {
-    Input().TouchDown(finger, at);
-    Step();
-  }
-  void Move(int finger, Vector2 to) {
-    Input().TouchMove(finger, to);
-    Step();
-  }
-  void Up(int finger, Vector2 at) {
-    Input().TouchUp(finger, at);
-    Step();
-  }
-  void Tap(int finger, Vector2 at) {
-    Down(finger, at);
-    Up(finger, at);
-  }
   bool SystemActive() const { return system.GetGameObject()->ActiveSelf(); }
 
  private:
@@ -94,12 +78,12 @@ class TouchesHandlerTest : public testsupport::EngineTest {
 };
 
 TEST_F(TouchesHandlerTest, TouchesReachTheSubscribersInOrderWithTheirPositions) {
-  Down(0, {100, 200});
-  Move(0, {100, 205});  // within the drag threshold: not a move yet
-  Move(0, {130, 200});
-  Tap(1, {500, 500});
-  Move(0, {150, 210});
-  Up(0, {160, 220});  // the up position is not recorded
+  FingerDown(0, {100, 200});
+  FingerMove(0, {100, 205});  // within the drag threshold: not a move yet
+  FingerMove(0, {130, 200});
+  FingerTap(1, {500, 500});
+  FingerMove(0, {150, 210});
+  FingerUp(0, {160, 220});  // the up position is not recorded
   EXPECT_EQ(log, (Log{"began 0 (100,200)", "move 0 (130,200)", "began 1 (500,500)", "ended 1 [(500,500)]",
                       "move 0 (150,210)", "ended 0 [(100,200)(130,200)(150,210)]"}));
   EXPECT_EQ(touchManager.TouchesCount(), 0);
@@ -127,33 +111,33 @@ TEST_F(TouchesHandlerTest, TheLeftMouseButtonIsFingerMinusOneOnDesktop) {
 TEST_F(TouchesHandlerTest, NothingGetsThroughWhileTouchesAreLocked) {
   gameManager.LockTouches(holder);
   EXPECT_FALSE(SystemActive());
-  Tap(0, {100, 100});
-  Down(1, {100, 100});
-  Move(1, {200, 200});
+  FingerTap(0, {100, 100});
+  FingerDown(1, {100, 100});
+  FingerMove(1, {200, 200});
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(touchManager.TouchesCount(), 0);
 
   gameManager.UnlockTouches(holder);
   EXPECT_TRUE(SystemActive());
-  Up(1, {200, 200});  // went down during the lock: stays unheard
-  Tap(0, {100, 100});
+  FingerUp(1, {200, 200});  // went down during the lock: stays unheard
+  FingerTap(0, {100, 100});
   EXPECT_EQ(log, (Log{"began 0 (100,100)", "ended 0 [(100,100)]"}));
 }
 
 TEST_F(TouchesHandlerTest, ATouchHeldWhenTheLockIsTakenEndsThereAndTheFingerIsFreeAfterwards) {
-  Down(0, {100, 100});
-  Move(0, {100, 150});
+  FingerDown(0, {100, 100});
+  FingerMove(0, {100, 150});
   gameManager.LockTouches(holder);
   EXPECT_EQ(log, (Log{"began 0 (100,100)", "move 0 (100,150)", "ended 0 [(100,100)(100,150)]"}));
   EXPECT_EQ(touchManager.TouchesCount(), 0);
 
   log.clear();
-  Move(0, {100, 200});
+  FingerMove(0, {100, 200});
   gameManager.ForceUnlockTouches();
-  Move(0, {100, 250});  // still the finger from before the lock
-  Up(0, {100, 250});
+  FingerMove(0, {100, 250});  // still the finger from before the lock
+  FingerUp(0, {100, 250});
   EXPECT_TRUE(log.empty());
-  Tap(0, {300, 300});
+  FingerTap(0, {300, 300});
   EXPECT_EQ(log, (Log{"began 0 (300,300)", "ended 0 [(300,300)]"}));
 }
 
@@ -173,8 +157,8 @@ TEST_F(TouchesHandlerTest, AHandlerFollowsALockTakenBeforeItWasEnabledAndGivesTh
 }
 
 TEST_F(TouchesHandlerTest, AHandlerDestroyedMidTouchEndsTheTouchesItBegan) {
-  Down(0, {100, 100});
-  Down(1, {200, 200});
+  FingerDown(0, {100, 100});
+  FingerDown(1, {200, 200});
   engine::Destroy(handler->GetGameObject());
   Step();
   EXPECT_EQ(log,
@@ -182,12 +166,12 @@ TEST_F(TouchesHandlerTest, AHandlerDestroyedMidTouchEndsTheTouchesItBegan) {
   EXPECT_EQ(touchManager.TouchesCount(), 0);
 
   log.clear();
-  Move(0, {100, 300});
-  Up(0, {100, 300});
+  FingerMove(0, {100, 300});
+  FingerUp(0, {100, 300});
   EXPECT_TRUE(log.empty());
   handler = MakeHandler();
-  Up(1, {200, 200});
-  Tap(0, {100, 100});
+  FingerUp(1, {200, 200});
+  FingerTap(0, {100, 100});
   EXPECT_EQ(log, (Log{"began 0 (100,100)", "ended 0 [(100,100)]"}));
 }
 

@@ -87,22 +87,6 @@ class PointerEventsTest : public testsupport::EngineTest {
   }
 
   engine::InputState& Input() { return Engine().GetInput(); }
-  void Down(int finger, Vector2 at) {
-    Input().TouchDown(finger, at);
-    Step();
-  }
-  void Move(int finger, Vector2 to) {
-    Input().TouchMove(finger, to);
-    Step();
-  }
-  void Up(int finger, Vector2 at) {
-    Input().TouchUp(finger, at);
-    Step();
-  }
-  void Tap(Vector2 at) {
-    Down(0, at);
-    Up(0, at);
-  }
   void ClearAllButTheEventSystem() {
     for (GameObject* root : engine::SceneManager::Instance().ActiveScene().GetRootGameObjects()) {
       if (root != system->GetGameObject()) engine::DestroyImmediate(root);
@@ -114,11 +98,11 @@ class PointerEventsTest : public testsupport::EngineTest {
 TEST_F(PointerEventsTest, DragAndUpGoToThePressReceiverWhereverThePointerGoes) {
   Receiver("A", kLeft);
   Receiver("B", kRight);
-  Down(0, {10, 10});
-  Move(0, {15, 10});   // under the threshold: no event
-  Move(0, {30, 10});   // 20 px from the press
-  Move(0, {250, 10});  // over B
-  Up(0, {260, 10});
+  FingerDown(0, {10, 10});
+  FingerMove(0, {15, 10});   // under the threshold: no event
+  FingerMove(0, {30, 10});   // 20 px from the press
+  FingerMove(0, {250, 10});  // over B
+  FingerUp(0, {260, 10});
   EXPECT_EQ(log, (Log{"A down 0 (10,10)", "A beginDrag 0 (30,10)", "A drag 0 (30,10) d(15,0)",
                       "A drag 0 (250,10) d(220,0)", "A up 0 (260,10)", "A endDrag 0 (260,10)"}));
   EXPECT_EQ(Pressed(), 0u);
@@ -147,9 +131,9 @@ TEST_F(PointerEventsTest, ClickOnlyWhenReleasedOverTheSameReceiverWithoutDraggin
     SCOPED_TRACE(c.name);
     log.clear();
     system->dragThreshold = c.threshold;
-    Down(0, {10, 10});
-    Move(0, c.release);
-    Up(0, c.release);
+    FingerDown(0, {10, 10});
+    FingerMove(0, c.release);
+    FingerUp(0, c.release);
     EXPECT_EQ(log, c.expected);
   }
 }
@@ -167,10 +151,10 @@ TEST_F(PointerEventsTest, DragBeginsAtTheThreshold) {
     SCOPED_TRACE(engine::Format("threshold {0}, distance {1}", c.threshold, c.distance));
     log.clear();
     system->dragThreshold = c.threshold;
-    Down(0, {10, 10});
-    Move(0, {10, 10 + c.distance});
+    FingerDown(0, {10, 10});
+    FingerMove(0, {10, 10 + c.distance});
     EXPECT_EQ(log.size() == 3 && log[1].starts_with("A beginDrag"), c.begins);
-    Up(0, {10, 10});
+    FingerUp(0, {10, 10});
   }
 }
 
@@ -233,7 +217,7 @@ TEST_F(PointerEventsTest, TheTopmostElementUnderThePointerTakesThePress) {
     SCOPED_TRACE(c.name);
     log.clear();
     c.build();
-    Tap({50, 50});
+    FingerTap(0, {50, 50});
     EXPECT_EQ(log.empty() ? std::string() : log.front(), c.expected);
     ClearAllButTheEventSystem();
   }
@@ -263,7 +247,7 @@ TEST_F(PointerEventsTest, MouseButtonsArePointersOnDesktopOnly) {
   Input().ReleaseMouseButton(0);
   Step();
   EXPECT_TRUE(log.empty());
-  Tap({20, 20});
+  FingerTap(0, {20, 20});
   EXPECT_EQ(log, (Log{"A down 0 (20,20)", "A up 0 (20,20)", "A click 0 (20,20)"}));
 }
 
@@ -285,22 +269,22 @@ TEST_F(PointerEventsTest, NothingIsDeliveredWithoutAnActiveEventSystem) {
     log.clear();
     c.off(*system);
     EXPECT_EQ(EventSystem::Current(), nullptr);
-    Tap({10, 10});
+    FingerTap(0, {10, 10});
     EXPECT_TRUE(log.empty());
     c.on(*system);
-    Tap({10, 10});
+    FingerTap(0, {10, 10});
     EXPECT_EQ(log.size(), 3u);
   }
   engine::DestroyImmediate(system->GetGameObject());
   log.clear();
-  Tap({10, 10});
+  FingerTap(0, {10, 10});
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(PointerEventsTest, SwitchingOffMidGestureReleasesAtOnceAndAHeldPointerWaitsForANewPress) {
   Receiver("A", kLeft);
-  Down(0, {10, 10});
-  Move(0, {40, 10});
+  FingerDown(0, {10, 10});
+  FingerMove(0, {40, 10});
   log.clear();
   system->GetGameObject()->SetActive(false);
   EXPECT_EQ(log, (Log{"A up canceled 0 (40,10)", "A endDrag 0 (40,10)"}));
@@ -308,16 +292,16 @@ TEST_F(PointerEventsTest, SwitchingOffMidGestureReleasesAtOnceAndAHeldPointerWai
 
   log.clear();
   system->GetGameObject()->SetActive(true);
-  Move(0, {60, 10});  // the finger that went down before the switch
-  Up(0, {60, 10});
+  FingerMove(0, {60, 10});  // the finger that went down before the switch
+  FingerUp(0, {60, 10});
   EXPECT_TRUE(log.empty());
-  Tap({10, 10});
+  FingerTap(0, {10, 10});
   EXPECT_EQ(log.front(), "A down 0 (10,10)");
 }
 
 TEST_F(PointerEventsTest, ACancelledTouchReleasesWithoutClick) {
   Receiver("A", kLeft);
-  Down(0, {10, 10});
+  FingerDown(0, {10, 10});
   Input().TouchCancel(0);
   Step();
   EXPECT_EQ(log, (Log{"A down 0 (10,10)", "A up canceled 0 (10,10)"}));
@@ -335,16 +319,16 @@ TEST_F(PointerEventsTest, AReceiverDestroyedMidGestureGetsNothingMore) {
     Recorder* top = Receiver("Top", kLeft, 1);
     GameObject* topObject = top->GetGameObject();
     if (c.insideItsOwnHandler) top->onDown = [topObject] { engine::DestroyImmediate(topObject); };
-    Down(0, {10, 10});
+    FingerDown(0, {10, 10});
     if (!c.insideItsOwnHandler) {
       engine::Destroy(topObject);
       Step();
     }
-    Move(0, {50, 10});
-    Up(0, {50, 10});
+    FingerMove(0, {50, 10});
+    FingerUp(0, {50, 10});
     EXPECT_EQ(log, (Log{"Top down 0 (10,10)"}));
     EXPECT_EQ(Pressed(), 0u);
-    Tap({10, 10});
+    FingerTap(0, {10, 10});
     EXPECT_EQ(log.back(), "Below click 0 (10,10)");
     engine::DestroyImmediate(below->GetGameObject());
   }
