@@ -486,15 +486,8 @@ JSONParser::Result JSONParser::ReadClass(const TypeInfo& type, void* object) {
   cursor_.Advance();
   std::size_t hint = 0;
   while (true) {
-    const JsonToken token = cursor_.Peek();
-    if (token == JsonToken::CurlyClose) {
-      cursor_.Advance();
-      return Result::Assigned;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
-    }
+    const JsonToken token = NextItem(JsonToken::CurlyClose);
+    if (token == JsonToken::CurlyClose) return Result::Assigned;
     std::string_view name;
     if (token != JsonToken::String || !ReadKey(token, name)) return Malformed();
     if (const engine::FieldInfo* field = FindField(type, name, hint)) {
@@ -518,15 +511,8 @@ JSONParser::Result JSONParser::ReadMap(const TypeInfo& type, void* map) {
   cursor_.Advance();
   type.Clear(map);
   while (true) {
-    const JsonToken token = cursor_.Peek();
-    if (token == JsonToken::CurlyClose) {
-      cursor_.Advance();
-      return Result::Assigned;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
-    }
+    const JsonToken token = NextItem(JsonToken::CurlyClose);
+    if (token == JsonToken::CurlyClose) return Result::Assigned;
     std::string_view name;
     if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(token, name))
       return Malformed();
@@ -568,15 +554,10 @@ JSONParser::Result JSONParser::ReadList(const TypeInfo& type, void* list) {
   std::size_t count = 0;
   std::size_t size = 0;
   while (true) {
-    const JsonToken token = cursor_.Peek();
+    const JsonToken token = NextItem(JsonToken::SquaredClose);
     if (token == JsonToken::SquaredClose) {
-      cursor_.Advance();
       if (size != count) type.Resize(list, count);
       return Result::Assigned;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
     }
     if (!StartsValue(token)) return Malformed();
     if (count == size) {
@@ -597,15 +578,9 @@ JSONParser::Result JSONParser::ReadFixedArray(const TypeInfo& type, void* array)
   const TypeInfo& element = *type.elementType;
   std::size_t count = 0;
   while (true) {
-    const JsonToken token = cursor_.Peek();
-    if (token == JsonToken::SquaredClose) {
-      cursor_.Advance();
+    const JsonToken token = NextItem(JsonToken::SquaredClose);
+    if (token == JsonToken::SquaredClose)
       return count == type.arrayLength ? Result::Assigned : Result::Mismatch;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
-    }
     if (!StartsValue(token)) return Malformed();
     if (count < type.arrayLength) {
       void* slot = type.Element(array, count);
@@ -731,15 +706,8 @@ void JSONParser::ReadVariantDict(Variant& out) {
   buffers_.BeginObject(at);
   cursor_.Advance();
   while (true) {
-    const JsonToken token = cursor_.Peek();
-    if (token == JsonToken::CurlyClose) {
-      cursor_.Advance();
-      break;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
-    }
+    const JsonToken token = NextItem(JsonToken::CurlyClose);
+    if (token == JsonToken::CurlyClose) break;
     std::string_view name;
     if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(token, name)) {
       Malformed();
@@ -769,15 +737,8 @@ void JSONParser::ReadVariantList(Variant& out) {
   buffers_.BeginArray(at);
   cursor_.Advance();
   while (true) {
-    const JsonToken token = cursor_.Peek();
-    if (token == JsonToken::SquaredClose) {
-      cursor_.Advance();
-      break;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
-    }
+    const JsonToken token = NextItem(JsonToken::SquaredClose);
+    if (token == JsonToken::SquaredClose) break;
     if (!StartsValue(token)) {
       Malformed();
       return;
@@ -824,15 +785,8 @@ void JSONParser::SkipObject() {
   Level level(depth_);
   cursor_.Advance();
   while (!aborted_) {
-    const JsonToken token = cursor_.Peek();
-    if (token == JsonToken::CurlyClose) {
-      cursor_.Advance();
-      return;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
-    }
+    const JsonToken token = NextItem(JsonToken::CurlyClose);
+    if (token == JsonToken::CurlyClose) return;
     if (token == JsonToken::String) {
       if (!cursor_.SkipString()) {
         Malformed();
@@ -858,15 +812,8 @@ void JSONParser::SkipArray() {
   Level level(depth_);
   cursor_.Advance();
   while (!aborted_) {
-    const JsonToken token = cursor_.Peek();
-    if (token == JsonToken::SquaredClose) {
-      cursor_.Advance();
-      return;
-    }
-    if (token == JsonToken::Comma) {
-      cursor_.Advance();
-      continue;
-    }
+    const JsonToken token = NextItem(JsonToken::SquaredClose);
+    if (token == JsonToken::SquaredClose) return;
     if (!StartsValue(token)) {
       Malformed();
       return;
@@ -899,6 +846,20 @@ JSONParser::Result JSONParser::SkipMismatched() {
 }
 
 // --- Pieces
+
+// The lenient container walk: commas between (and around) items are skipped, and the closing token is
+// consumed. Returns the token that starts the next item, or `close` once the container has ended.
+JsonToken JSONParser::NextItem(JsonToken close) {
+  while (true) {
+    const JsonToken token = cursor_.Peek();
+    if (token == JsonToken::Comma) {
+      cursor_.Advance();
+      continue;
+    }
+    if (token == close) cursor_.Advance();
+    return token;
+  }
+}
 
 bool JSONParser::ReadStringText(std::string_view& text) {
   if (cursor_.ReadString(text, scratch_) == engine::JsonStringStatus::Ok) return true;

@@ -122,6 +122,7 @@ class JSONParser {
   Result Drop(engine::JsonToken token);
   Result SkipMismatched();
 
+  engine::JsonToken NextItem(engine::JsonToken close);
   bool ReadStringText(std::string_view& text);
   bool ReadKey(engine::JsonToken token, std::string_view& key);
   bool Enter();
