@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/json/JsonConvert.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Variant.h"
+#include "foundation/json/JsonConvert.h"
 #include "support/AllocationCounter.h"
 
 namespace json_bench {

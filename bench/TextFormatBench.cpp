@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/format/Format.h"
 #include "engine/reflect/Variant.h"
-#include "engine/text/Format.h"
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/NumberParser.h"
 #include "support/AllocationCounter.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Errors.h"
 #include "engine/app/ApplicationState.h"
+#include "engine/base/Errors.h"
 #include "engine/input/InputState.h"
 #include "engine/object/FrameLoop.h"
 #include "engine/object/SceneManager.h"

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/EngineModule.h"
+
 namespace engine {
 
 class Clock;
@@ -18,14 +20,6 @@ class SceneManager;
 class FrameLoop;
 class ResourceStore;
 class PreferenceStore;
-
-// A service of the running engine that the engine itself does not know by name (tweens, physics,
-// animation). Made on first use through Engine::Module<T>(), destroyed with the engine after the scene
-// objects are gone and before the frame loop goes, in the reverse order of creation.
-class EngineModule {
- public:
-  virtual ~EngineModule() = default;
-};
 
 struct EngineOptions {
   bool debugBuild = true;  // what Application::IsDebugBuild reports

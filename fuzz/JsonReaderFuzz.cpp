@@ -15,10 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/json/JsonConvert.h"
-#include "engine/Errors.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Keyframe.h"
+#include "engine/base/Errors.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Log.h"
@@ -26,6 +25,7 @@
 #include "engine/reflect/Variant.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Guid.h"
+#include "foundation/json/JsonConvert.h"
 
 namespace fuzz_json {
 

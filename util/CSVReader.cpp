@@ -4,8 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/app/Application.h"
+#include "foundation/debug/CustomDebug.h"
 #include "util/PathUtils.h"
 
 namespace tapfit {

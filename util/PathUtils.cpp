@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/app/Application.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -4,7 +4,6 @@
 
 #include "core/content/ContentStorage.h"
 #include "core/content/ObjectCreator.h"
-#include "core/debug/CustomDebug.h"
 #include "core/lifecycle/IInitializable.h"
 #include "core/singletons/Singleton.h"
 #include "engine/app/Application.h"
@@ -14,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/time/Time.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

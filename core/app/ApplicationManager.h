@@ -18,9 +18,9 @@
 #include "core/Updater.h"
 #include "core/content/AlwaysExistingManagerType.h"
 #include "core/singletons/SingletonBehaviour.h"
+#include "engine/base/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/time/TimeSpan.h"
 

@@ -6,7 +6,6 @@
 
 #include "core/assets/AssetLinkRunner.h"
 #include "core/assets/GUIDMapper.h"
-#include "core/debug/CustomDebug.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/ResourceStore.h"
+#include "foundation/debug/CustomDebug.h"
 #include "util/PathUtils.h"
 
 namespace tapfit {

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "core/assets/Asset.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/FileRequest.h"
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/debug/CustomDebug.h"
-#include "core/json/JsonConvert.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/json/JsonConvert.h"
 #include "util/PathUtils.h"
 
 namespace tapfit {

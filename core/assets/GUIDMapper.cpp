@@ -7,11 +7,11 @@
 #include <iterator>
 #include <thread>
 
-#include "core/debug/CustomDebug.h"
-#include "core/json/JsonConvert.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/resources/FileRequest.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/json/JsonConvert.h"
 #include "util/PathUtils.h"
 
 namespace tapfit {

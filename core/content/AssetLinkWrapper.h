@@ -2,7 +2,7 @@
 // One entry of a content sub-storage: the link to an object template and how it is prepared.
 
 #include "core/assets/AssetLink.h"
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Reflect.h"
 
 namespace tapfit {

@@ -1,7 +1,7 @@
 #include "core/content/ContentStorage.h"
 
-#include "core/debug/CustomDebug.h"
 #include "core/pools/PoolManager.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -21,9 +21,9 @@
 #include "core/content/ScreensStorage.h"
 #include "core/content/SimpleManagersStorage.h"
 #include "core/singletons/ScriptableSingleton.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeName.h"
 

@@ -1,8 +1,8 @@
 #include "core/content/ObjectCreator.h"
 
-#include "core/debug/CustomDebug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -3,10 +3,10 @@
 
 #include <concepts>
 
+#include "engine/base/Ref.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
 namespace tapfit {

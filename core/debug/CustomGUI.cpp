@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/time/Time.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

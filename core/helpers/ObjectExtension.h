@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Variant.h"
 
 namespace tapfit {

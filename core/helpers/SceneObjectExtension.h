@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/debug/CustomDebug.h"
+#include "engine/base/Ref.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeInfo.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/math/Vector3.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

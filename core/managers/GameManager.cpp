@@ -6,8 +6,8 @@
 #include "core/app/ApplicationManager.h"
 #include "core/content/ContentStorage.h"
 #include "core/content/ObjectCreator.h"
-#include "core/debug/CustomDebug.h"
 #include "engine/object/ObjectOps.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -9,9 +9,9 @@
 #include "core/content/SimpleManagerType.h"
 #include "core/managers/AlwaysExistingManager.h"
 #include "core/managers/SimpleManager.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/event/Event.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace tapfit {

@@ -3,7 +3,7 @@
 // initialises both controllers with that camera.
 
 #include "core/managers/AlwaysExistingManager.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 

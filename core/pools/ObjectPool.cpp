@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/debug/CustomDebug.h"
 #include "core/pools/IPoolCallback.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolableObjectInfo.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/object/ObjectOps.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 namespace {

@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/Reflect.h"
 

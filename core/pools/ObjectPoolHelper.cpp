@@ -1,9 +1,9 @@
 #include "core/pools/ObjectPoolHelper.h"
 
-#include "core/debug/CustomDebug.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolableObjectInfo.h"
 #include "engine/object/ObjectOps.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -2,8 +2,8 @@
 // The front door of the pools: take a copy of a template from its pool, give it back.
 
 #include "core/pools/ObjectPool.h"
+#include "engine/base/Ref.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 
 namespace tapfit {
 

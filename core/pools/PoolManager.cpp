@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/Engine.h"
 #include "engine/math/Vector3.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -7,9 +7,9 @@
 
 #include "core/pools/ObjectPool.h"
 #include "core/singletons/SingletonBehaviour.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/Reflect.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // On every pooled copy: the pool it belongs to and whether it is parked there now.
 
+#include "engine/base/Ref.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace tapfit {

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/NumberParser.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/json/JsonConvert.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/DateTime.h"
+#include "foundation/json/JsonConvert.h"
 
 namespace tapfit {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "core/debug/CustomDebug.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Time.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 namespace tapfit {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/scheduler/SchedulerTarget.h"
+#include "engine/base/Ref.h"
 #include "engine/event/Delegate.h"
-#include "engine/object/Ref.h"
 
 namespace tapfit {
 

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/Engine.h"
+#include "engine/base/Ref.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/Engine.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/ScriptableObject.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -1,7 +1,7 @@
 #include "core/statistics/AnalyticsStatistics.h"
 
-#include "core/debug/CustomDebug.h"
 #include "engine/app/Application.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

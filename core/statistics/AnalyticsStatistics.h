@@ -9,7 +9,7 @@
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/statistics/AnalyticsStatisticsSettings.h"
 #include "core/statistics/StatisticsManager.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Variant.h"
 
 namespace tapfit {

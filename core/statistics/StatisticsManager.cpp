@@ -1,11 +1,11 @@
 #include "core/statistics/StatisticsManager.h"
 
 #include "core/app/ApplicationManager.h"
-#include "core/debug/CustomDebug.h"
 #include "core/statistics/AnalyticsStatistics.h"
 #include "core/statistics/CommonStatistics.h"
 #include "core/statistics/GameStatistics.h"
 #include "engine/event/Delegate.h"
+#include "foundation/debug/CustomDebug.h"
 
 // Included here so the settings types are registered wherever the manager is, and their files load.
 #include "core/statistics/AnalyticsStatisticsSettings.h"

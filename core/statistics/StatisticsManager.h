@@ -10,7 +10,7 @@
 #include "core/lifecycle/IDeinitializable.h"
 #include "core/managers/AlwaysExistingManager.h"
 #include "core/statistics/StatisticsBaseSettings.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace tapfit {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/debug/CustomDebug.h"
 #include "core/managers/GameManager.h"
 #include "core/touch/TouchManager.h"
 #include "engine/object/GameObject.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"

@@ -9,7 +9,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/CurveBinding.h"
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {

@@ -16,9 +16,9 @@
 #include "engine/anim/AnimatorBindings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/base/Ref.h"
 #include "engine/event/Delegate.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {

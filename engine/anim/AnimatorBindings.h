@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/anim/CurveBinding.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Ref.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/anim/AnimatorParameter.h"
 #include "engine/anim/AnimatorState.h"
 #include "engine/anim/AnimatorTransition.h"
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {

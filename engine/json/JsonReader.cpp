@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/json/JsonCursor.h"
 #include "engine/json/VariantTreeBuffers.h"
 #include "engine/text/NumberParser.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/object/Coroutine.h"
-#include "engine/object/Ref.h"
 
 namespace engine {
 

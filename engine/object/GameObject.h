@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/object/Component.h"
-#include "engine/object/Object.h"
 #include "engine/object/Scene.h"
 #include "engine/reflect/TypeInfo.h"
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Guarded.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {

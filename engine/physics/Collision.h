@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Ref.h"
 #include "engine/physics/ContactPoint.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // One notice owed to the behaviours of one side of a contact, collected after a step and delivered
 // once the step's bookkeeping is done.
 
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/physics/Collision.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/object/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/physics/ContactReport.h"
 
 class btDispatcher;

@@ -9,9 +9,9 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Ref.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RigidbodyConstraints.h"
 

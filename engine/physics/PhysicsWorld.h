@@ -11,10 +11,10 @@
 
 #include <memory>
 #include <vector>
-#include "engine/Engine.h"
+#include "engine/base/EngineModule.h"
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Ref.h"
 #include "engine/physics/ContactReport.h"
 
 namespace engine {

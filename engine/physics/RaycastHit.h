@@ -1,8 +1,8 @@
 #pragma once
 // The nearest collider a ray met.
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Ref.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/reflect/Box.h"
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace engine {
 

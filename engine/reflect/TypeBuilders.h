@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/OrderedMap.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeName.h"

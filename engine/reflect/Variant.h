@@ -14,9 +14,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Box.h"
 #include "engine/reflect/OrderedMap.h"
 #include "engine/reflect/Reflect.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/event/Event.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 
 namespace engine {
 

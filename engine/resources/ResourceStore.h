@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 #include "engine/resources/ResourceRequest.h"
 #include "engine/resources/ResourceSource.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Variant.h"
 
 namespace engine {

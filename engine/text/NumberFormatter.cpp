@@ -6,7 +6,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace engine {
 namespace {

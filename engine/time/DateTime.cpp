@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Culture.h"
-#include "engine/text/DateTimeFormatter.h"
-#include "engine/text/DateTimeParser.h"
+#include "engine/time/DateTimeFormatter.h"
+#include "engine/time/DateTimeParser.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Culture.h"
-#include "engine/text/DateTimeFormatter.h"
+#include "engine/time/DateTimeFormatter.h"
 
 namespace engine {
 namespace {

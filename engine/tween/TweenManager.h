@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/base/EngineModule.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSettings.h"
 #include "engine/tween/TweenSlot.h"

@@ -8,10 +8,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Ref.h"
 #include "engine/tween/CustomEase.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/InplaceFunction.h"

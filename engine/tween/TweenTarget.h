@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // got the press and the drag. Receivers get a copy, so a handler that changes the UI under the pointer
 // never pulls the data out from under another.
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 
 namespace engine {
 

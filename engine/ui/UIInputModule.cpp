@@ -1,4 +1,5 @@
 #include "engine/ui/UIInputModule.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <span>

@@ -21,10 +21,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/base/EngineModule.h"
+#include "engine/base/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
-#include "engine/object/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 // A component that works on behalf of another one: holds a reference to that target component.
 
+#include "engine/base/Ref.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace tapfit {

@@ -1,6 +1,5 @@
 #include "game/movable/KeyObject.h"
 
-#include "core/debug/CustomDebug.h"
 #include "engine/math/Random.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/object/Transform.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/debug/CustomDebug.h"
 #include "game/collision/CollisionDetector.h"
 #include "game/path/TargetPoint.h"
 

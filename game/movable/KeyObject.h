@@ -5,11 +5,11 @@
 
 #include <optional>
 
+#include "engine/base/Ref.h"
 #include "engine/event/Delegate.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/tween/Ease.h"

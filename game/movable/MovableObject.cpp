@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -3,9 +3,9 @@
 // the tuning of its motion. A tap puts it (PutIt); the unit then reports success after the glide or
 // failure after a pause, and does nothing more until Restart.
 
+#include "engine/base/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/tween/Ease.h"
 #include "game/movable/KeyObject.h"

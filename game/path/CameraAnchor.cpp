@@ -1,9 +1,9 @@
 #include "game/path/CameraAnchor.h"
 
-#include "core/debug/CustomDebug.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Gizmos.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 namespace {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/tween/TweenPath.h"
 #include "game/path/PathPoint.h"

@@ -1,9 +1,9 @@
 #pragma once
 // An editor-time placeholder: holds a template for a command that does nothing yet.
 
+#include "engine/base/Ref.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace tapfit {

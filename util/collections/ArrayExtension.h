@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/debug/CustomDebug.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Random.h"
-#include "engine/object/Ref.h"
+#include "foundation/debug/CustomDebug.h"
 #include "util/math/NumericExtension.h"
 
 namespace tapfit {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/debug/CustomDebug.h"
 #include "engine/math/Random.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberParser.h"
 

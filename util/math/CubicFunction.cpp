@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/debug/CustomDebug.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/text/Format.h"
+#include "engine/format/Format.h"
 #include "engine/text/NumberParser.h"
 
 namespace tapfit {

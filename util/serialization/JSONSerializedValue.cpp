@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "core/debug/CustomDebug.h"
-#include "core/json/JSONParser.h"
-#include "core/json/JSONSerializer.h"
-#include "core/json/Json.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/json/JSONParser.h"
+#include "foundation/json/JSONSerializer.h"
+#include "foundation/json/Json.h"
 
 namespace tapfit {
 

@@ -2,7 +2,7 @@
 // Marks a text field that editor tooling fills with the resource path of an asset of resourceType.
 // Data only: read by editor tooling.
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Attribute.h"
 #include "engine/reflect/Reflect.h"
 #include "util/serialization/AttributeKind.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <typeinfo>
 
-#include "core/debug/CustomDebug.h"
-#include "core/json/JSONSerializer.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/format/Format.h"
 #include "engine/reflect/Attribute.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/text/Format.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/json/JSONSerializer.h"
 
 namespace tapfit {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/Variant.h"
 #include "util/serialization/AttributeKind.h"

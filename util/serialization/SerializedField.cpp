@@ -1,8 +1,8 @@
 #include "util/serialization/SerializedField.h"
 
-#include "core/debug/CustomDebug.h"
-#include "core/json/Json.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/json/Json.h"
 #include "util/serialization/SerializeUtility.h"
 
 namespace tapfit {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeInfo.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/debug/CustomDebug.h"
+#include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
 namespace {

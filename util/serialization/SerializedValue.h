@@ -10,10 +10,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Variant.h"
 #include "util/serialization/SerializedType.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/format/Format.h"
 #include "engine/math/Random.h"
-#include "engine/text/Format.h"
 #include "util/text/ColorExtension.h"
 
 namespace tapfit {

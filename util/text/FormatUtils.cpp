@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/text/Format.h"
+#include "engine/format/Format.h"
 
 namespace tapfit {
 

@@ -1,6 +1,6 @@
 #include "util/text/TimeSpanExtension.h"
 
-#include "engine/text/Format.h"
+#include "engine/format/Format.h"
 
 namespace tapfit {
 

@@ -10,10 +10,10 @@
 #include "core/pools/ObjectPoolHelper.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolableObjectInfo.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Ref.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
-#include "engine/object/Ref.h"
 #include "support/EngineTest.h"
 
 namespace object_pool_test {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/format/Format.h"
 #include "engine/object/GameObject.h"
-#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/json/JsonCursor.h"
 #include "engine/json/JsonWriter.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/engine/prefs/TempFolder.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 namespace variant_test {
 

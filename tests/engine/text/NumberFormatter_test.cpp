@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/text/NumberParser.h"
 
 namespace {

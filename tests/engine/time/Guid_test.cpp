@@ -4,7 +4,7 @@
 
 #include <unordered_set>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/Variant.h"
 
 namespace {

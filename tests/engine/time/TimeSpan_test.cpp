@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Culture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/app/ApplicationState.h"
+#include "engine/format/Format.h"
 #include "engine/input/InputState.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
-#include "engine/text/Format.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "SerializationTypes.h"
-#include "core/json/JSONParser.h"
-#include "core/json/JsonConvert.h"
+#include "foundation/json/JSONParser.h"
+#include "foundation/json/JsonConvert.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reflect/Reflect.h"
 #include "util/serialization/MarkerAttributes.h"
 

@@ -1,4 +1,4 @@
-#include "core/json/JSONParser.h"
+#include "foundation/json/JSONParser.h"
 
 #include <charconv>
 #include <cstddef>
@@ -7,14 +7,14 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/debug/CustomDebug.h"
-#include "core/json/Json.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/Box.h"
 #include "engine/reflect/ScalarTypes.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberParser.h"
 #include "engine/time/Guid.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/json/Json.h"
 
 namespace tapfit {
 namespace {

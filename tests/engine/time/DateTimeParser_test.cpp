@@ -1,8 +1,8 @@
-#include "engine/text/DateTimeParser.h"
+#include "engine/time/DateTimeParser.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "support/FixedClock.h"
 #include "support/ScopedTimeZone.h"
 

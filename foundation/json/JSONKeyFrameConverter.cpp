@@ -1,4 +1,4 @@
-#include "core/json/JSONKeyFrameConverter.h"
+#include "foundation/json/JSONKeyFrameConverter.h"
 
 #include <cstdint>
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/base/Object.h"
+#include "engine/format/Format.h"
 #include "engine/log/LogEntry.h"
-#include "engine/object/Object.h"
-#include "engine/text/Format.h"
 
 namespace tapfit {
 

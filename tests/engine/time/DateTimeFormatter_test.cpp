@@ -1,8 +1,8 @@
-#include "engine/text/DateTimeFormatter.h"
+#include "engine/time/DateTimeFormatter.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {

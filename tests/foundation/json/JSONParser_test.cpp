@@ -1,4 +1,4 @@
-#include "core/json/JSONParser.h"
+#include "foundation/json/JSONParser.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "JsonTypes.h"
-#include "core/json/Json.h"
-#include "core/json/JsonConvert.h"
+#include "foundation/json/Json.h"
+#include "foundation/json/JsonConvert.h"
 
 namespace json_test {
 namespace {

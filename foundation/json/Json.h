@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/JSONCustomConverter.h"
-#include "core/json/JSONParser.h"
-#include "core/json/JSONSerializer.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/OrderedMap.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/Variant.h"
+#include "foundation/json/JSONCustomConverter.h"
+#include "foundation/json/JSONParser.h"
+#include "foundation/json/JSONSerializer.h"
 
 namespace tapfit {
 

@@ -1,12 +1,12 @@
-#include "core/json/JSONDateTimeConverter.h"
+#include "foundation/json/JSONDateTimeConverter.h"
 
 #include <string>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Culture.h"
-#include "engine/text/DateTimeFormatter.h"
-#include "engine/text/DateTimeParser.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/DateTimeFormatter.h"
+#include "engine/time/DateTimeParser.h"
 
 namespace tapfit {
 namespace {

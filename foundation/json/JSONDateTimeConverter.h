@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/json/JSONCustomConverter.h"
+#include "foundation/json/JSONCustomConverter.h"
 
 namespace tapfit {
 

@@ -3,8 +3,8 @@
 // (numbers; the weighted mode as its integer), with no type tag. Reading takes the members that are
 // numbers; a missing one keeps the key frame's default.
 
-#include "core/json/JSONCustomConverter.h"
 #include "engine/anim/Keyframe.h"
+#include "foundation/json/JSONCustomConverter.h"
 
 namespace tapfit {
 

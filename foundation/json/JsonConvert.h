@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/Json.h"
+#include "foundation/json/Json.h"
 
 namespace tapfit {
 

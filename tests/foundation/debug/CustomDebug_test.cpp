@@ -1,4 +1,4 @@
-#include "core/debug/CustomDebug.h"
+#include "foundation/debug/CustomDebug.h"
 #include "engine/object/GameObject.h"
 #include "support/EngineTest.h"
 

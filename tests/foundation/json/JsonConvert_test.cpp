@@ -1,12 +1,12 @@
-#include "core/json/JsonConvert.h"
+#include "foundation/json/JsonConvert.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "JsonTypes.h"
-#include "core/json/JSONSerializer.h"
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
+#include "foundation/json/JSONSerializer.h"
 
 namespace json_test {
 namespace {

@@ -3,7 +3,7 @@
 // the "keys" list (elements that are not key-frame dictionaries are left out; no list gives an empty
 // curve).
 
-#include "core/json/JSONCustomConverter.h"
+#include "foundation/json/JSONCustomConverter.h"
 
 namespace tapfit {
 

@@ -1,11 +1,11 @@
-#include "core/json/Json.h"
+#include "foundation/json/Json.h"
 
-#include "core/json/JSONAnimationCurveConverter.h"
-#include "core/json/JSONDateTimeConverter.h"
-#include "core/json/JSONKeyFrameConverter.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Keyframe.h"
 #include "engine/time/DateTime.h"
+#include "foundation/json/JSONAnimationCurveConverter.h"
+#include "foundation/json/JSONDateTimeConverter.h"
+#include "foundation/json/JSONKeyFrameConverter.h"
 
 namespace tapfit {
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Errors.h"
-#include "engine/object/Object.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -21,8 +21,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Variant.h"
 #include "engine/text/Culture.h"
 

@@ -1,8 +1,8 @@
-#include "core/debug/CustomDebug.h"
+#include "foundation/debug/CustomDebug.h"
 
 #include "engine/Engine.h"
-#include "engine/Errors.h"
 #include "engine/app/ApplicationState.h"
+#include "engine/base/Errors.h"
 #include "engine/log/Log.h"
 
 namespace tapfit {

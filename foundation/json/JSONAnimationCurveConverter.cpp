@@ -1,10 +1,10 @@
-#include "core/json/JSONAnimationCurveConverter.h"
+#include "foundation/json/JSONAnimationCurveConverter.h"
 
 #include <string>
 #include <vector>
 
-#include "core/json/JSONKeyFrameConverter.h"
 #include "engine/anim/AnimationCurve.h"
+#include "foundation/json/JSONKeyFrameConverter.h"
 
 namespace tapfit {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/text/Format.h"
+#include "engine/format/Format.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Guid.h"
 #include "engine/time/TimeSpan.h"

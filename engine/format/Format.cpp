@@ -1,12 +1,12 @@
-#include "engine/text/Format.h"
+#include "engine/format/Format.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/Errors.h"
-#include "engine/text/DateTimeFormatter.h"
+#include "engine/base/Errors.h"
 #include "engine/text/NumberFormatter.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/DateTimeFormatter.h"
 #include "engine/time/Guid.h"
 #include "engine/time/TimeSpan.h"
 

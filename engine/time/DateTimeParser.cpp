@@ -1,4 +1,4 @@
-#include "engine/text/DateTimeParser.h"
+#include "engine/time/DateTimeParser.h"
 
 #include <array>
 #include <optional>

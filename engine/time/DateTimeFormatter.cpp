@@ -1,9 +1,9 @@
-#include "engine/text/DateTimeFormatter.h"
+#include "engine/time/DateTimeFormatter.h"
 
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
-#include "core/json/JSONSerializer.h"
+#include "foundation/json/JSONSerializer.h"
 
 #include <typeinfo>
 
-#include "core/debug/CustomDebug.h"
-#include "core/json/Json.h"
+#include "engine/base/Object.h"
 #include "engine/json/JsonText.h"
-#include "engine/object/Object.h"
 #include "engine/reflect/ScalarTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Guid.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/json/Json.h"
 
 namespace tapfit {
 namespace {
