@@ -11,12 +11,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Guarded.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/PhysicsBody.h"
 #include "engine/time/Time.h"
 
 namespace engine {

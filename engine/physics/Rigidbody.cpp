@@ -5,9 +5,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/PhysicsBody.h"
 
 namespace engine {
 namespace {

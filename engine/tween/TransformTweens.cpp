@@ -4,8 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
-#include "engine/tween/TweenKinds.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/TweenKinds.h"
+#include "engine/tween/detail/TweenManager.h"
 
 namespace engine {
 namespace {

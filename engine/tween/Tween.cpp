@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/TweenManager.h"
 
 namespace engine {
 

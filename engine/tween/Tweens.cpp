@@ -1,7 +1,7 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/tween/TweenKinds.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/TweenKinds.h"
+#include "engine/tween/detail/TweenManager.h"
 
 namespace engine {
 namespace {

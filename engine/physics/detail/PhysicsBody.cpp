@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/detail/PhysicsBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/object/Transform.h"
-#include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletConvert.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>

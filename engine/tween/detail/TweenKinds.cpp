@@ -1,4 +1,4 @@
-#include "engine/tween/TweenKinds.h"
+#include "engine/tween/detail/TweenKinds.h"
 
 #include "engine/object/Transform.h"
 

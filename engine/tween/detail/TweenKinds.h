@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Guarded.h"
-#include "engine/tween/TweenSlot.h"
+#include "engine/tween/detail/TweenSlot.h"
 
 namespace engine {
 

@@ -27,7 +27,7 @@
 #include "engine/base/EngineModule.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSettings.h"
-#include "engine/tween/TweenSlot.h"
+#include "engine/tween/detail/TweenSlot.h"
 
 namespace engine {
 
