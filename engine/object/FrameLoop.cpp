@@ -5,22 +5,14 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/object/Guarded.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
-namespace {
-
-bool Started(const Behaviour* behaviour) {
-  return behaviour->IsActiveAndEnabled();
-}
-
-}  // namespace
-
 void FrameLoop::HookList::Add(Behaviour* behaviour) {
   pending_.push_back({behaviour->GetInstanceID(), behaviour});
 }
@@ -121,25 +113,25 @@ void FrameLoop::RunStarts() {
 
 void FrameLoop::RunUpdate() {
   update_.ForEach([](Behaviour* b) {
-    if (b->started_ && Started(b)) Guarded(b, "Update", [&] { b->Update(); });
+    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "Update", [&] { b->Update(); });
   });
 }
 
 void FrameLoop::RunFixedUpdate() {
   fixedUpdate_.ForEach([](Behaviour* b) {
-    if (b->started_ && Started(b)) Guarded(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "FixedUpdate", [&] { b->FixedUpdate(); });
   });
 }
 
 void FrameLoop::RunLateUpdate() {
   lateUpdate_.ForEach([](Behaviour* b) {
-    if (b->started_ && Started(b)) Guarded(b, "LateUpdate", [&] { b->LateUpdate(); });
+    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "LateUpdate", [&] { b->LateUpdate(); });
   });
 }
 
 void FrameLoop::RunGUI() {
   gui_.ForEach([](Behaviour* b) {
-    if (b->started_ && Started(b)) Guarded(b, "OnGUI", [&] { b->OnGUI(); });
+    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "OnGUI", [&] { b->OnGUI(); });
   });
 }
 
@@ -267,13 +259,20 @@ void FrameLoop::QueueDestroy(Object* object, double atGameTime) {
 }
 
 void FrameLoop::RunDestroys() {
-  // Destruction calls may destroy more; those due now go in the same pass.
-  for (int round = 0; round < 64 && !destroys_.empty(); ++round) {
+  // Destruction calls may destroy more; those due now go in the same pass, up to a bound, so a
+  // destruction call that always destroys another object cannot hang the frame.
+  for (int round = 0; !destroys_.empty(); ++round) {
     const double now = clock_.GameTime();
-    destroyBatch_.clear();
     auto due = std::stable_partition(destroys_.begin(), destroys_.end(),
                                      [now](const PendingDestroy& entry) { return entry.atGameTime > now; });
-    if (due == destroys_.end()) return;
+    if (due == destroys_.end()) break;
+    if (round == kMaxDestroyRounds) {
+      Log::Warning("Destruction calls were still destroying objects after " +
+                   std::to_string(kMaxDestroyRounds) + " rounds; " + std::to_string(destroys_.end() - due) +
+                   " wait for the next frame.");
+      break;
+    }
+    destroyBatch_.clear();
     std::move(due, destroys_.end(), std::back_inserter(destroyBatch_));
     destroys_.erase(due, destroys_.end());
     for (PendingDestroy& entry : destroyBatch_) {

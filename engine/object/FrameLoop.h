@@ -96,6 +96,8 @@ class FrameLoop {
   std::vector<Behaviour*> startQueue_;
   std::vector<Behaviour*> startBatch_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  // Rounds of destruction calls that destroy more, run in one frame before the rest waits.
+  static constexpr int kMaxDestroyRounds = 64;
   std::vector<PendingDestroy> destroys_;
   std::vector<PendingDestroy> destroyBatch_;
   bool routinesDirty_ = false;

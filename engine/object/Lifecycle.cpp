@@ -5,10 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/object/Guarded.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/FrameLoop.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Clock.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Declaring types to the registry, and TypeOf<T>() for every supported type.
 //
+// clang-format off
 //   class LevelsManagerData {
 //    public:
 //     std::vector<int> levels;
@@ -9,12 +10,14 @@
 //     float secret_ = 1;
 //     REFLECT(LevelsManagerData, FIELD(levels), FIELD(currentLevelIndex), FIELD(secret_, attr::Private))
 //   };
-//   class MovableObject : public engine::Behaviour { ... REFLECT_DERIVED(MovableObject, engine::Behaviour,
-//   ...) }; enum class LevelType { Tutorial, Normal = 5 }; REFLECT_ENUM(LevelType, Tutorial, Normal) //
-//   namespace scope, right after the enumeration REFLECT_FLAGS(Axis, None, X, Y, Z)                  // an
-//   enumeration whose values combine as bits REFLECT_NESTED_ENUM(Token, A, B)                    // an
-//   enumeration declared inside a class body REFLECT_OPAQUE(DateTime)                            // a value
-//   type whose fields stay hidden
+//   class MovableObject : public engine::Behaviour { ... REFLECT_DERIVED(MovableObject, engine::Behaviour, ...) };
+//
+//   enum class LevelType { Tutorial, Normal = 5 };
+//   REFLECT_ENUM(LevelType, Tutorial, Normal)   // namespace scope, right after the enumeration
+//   REFLECT_FLAGS(Axis, None, X, Y, Z)          // an enumeration whose values combine as bits
+//   REFLECT_NESTED_ENUM(Token, A, B)            // an enumeration declared inside a class body
+//   REFLECT_OPAQUE(DateTime)                    // a value type whose fields stay hidden
+// clang-format on
 //
 // REFLECT goes inside the class body (anywhere; it leaves the access level as it found it), so private
 // fields can be listed. FIELD(name, markers...) takes the markers of Attribute.h; items that are not

@@ -224,4 +224,38 @@ TEST_F(LifecycleTest, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "a.Update"), calls.end());
 }
 
+// Each link's destruction destroys the next one, as a badly written teardown might.
+int chainLeft = 0;
+int chainDestroyed = 0;
+
+class ChainLink : public engine::Behaviour {
+ protected:
+  void OnDestroy() override {
+    ++chainDestroyed;
+    if (chainLeft-- > 0)
+      engine::Destroy(GameObject::Create("Link")->AddComponent<ChainLink>()->GetGameObject());
+  }
+  REFLECT_DERIVED(ChainLink, engine::Behaviour)
+};
+
+TEST_F(LifecycleTest, AnEndlessDestroyCascadeIsCutWithAWarningAndGoesOnNextFrame) {
+  chainLeft = 99;
+  chainDestroyed = 0;
+  engine::Destroy(GameObject::Create("Link")->AddComponent<ChainLink>()->GetGameObject());
+  Step();
+  EXPECT_EQ(chainDestroyed, 64);
+  EXPECT_TRUE(LogSink().Contains(engine::LogType::Warning, "after 64 rounds; 1 wait for the next frame"));
+  Step();
+  EXPECT_EQ(chainDestroyed, 100);
+  EXPECT_EQ(LogSink().Count(engine::LogType::Warning), 1u);
+}
+
+TEST_F(LifecycleTest, DelayedDestroysAreNotMistakenForACascade) {
+  GameObject* later = GameObject::Create("Later");
+  engine::Destroy(later, 10.0f);
+  Step(3);
+  EXPECT_EQ(LogSink().Count(engine::LogType::Warning), 0u);
+  EXPECT_TRUE(Ref<GameObject>(later));
+}
+
 }  // namespace
