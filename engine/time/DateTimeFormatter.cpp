@@ -43,6 +43,34 @@ std::size_t AppendQuoted(std::string& out, std::string_view format, std::size_t 
   throw FormatError(kBadFormat);
 }
 
+// Whether a custom pattern copies a character that is no specifier: date-times do; time spans take
+// none, so a bare ':' or '.' there is a mistake to report rather than text to show.
+enum class BareCharacters { Copied, Refused };
+
+// The literal text of a custom pattern at `pos`, the same for date-times and time spans: a quoted run,
+// a '\' escaping one character, the '%' that makes a one-letter pattern custom ("%d"), or a bare
+// character. Returns how many characters of the format it took.
+std::size_t AppendLiteral(std::string& out, std::string_view format, std::size_t pos, BareCharacters bare) {
+  const char c = format[pos];
+  switch (c) {
+    case '\'':
+    case '"':
+      return AppendQuoted(out, format, pos) - pos;
+    case '%':
+      // "%" alone or "%%" is not a pattern.
+      if (pos + 1 >= format.size() || format[pos + 1] == '%') throw FormatError(kBadFormat);
+      return 1;
+    case '\\':
+      if (pos + 1 >= format.size()) throw FormatError(kBadFormat);
+      out += format[pos + 1];
+      return 2;
+    default:
+      if (bare == BareCharacters::Refused) throw FormatError(kBadFormat);
+      out += c;
+      return 1;
+  }
+}
+
 // The first character (code point) of a designator, for "t".
 std::string_view FirstCharacter(std::string_view text) {
   if (text.empty()) return text;
@@ -66,11 +94,7 @@ void AppendFraction(std::string& out, std::int64_t ticksOfSecond, int digits, bo
     fraction /= 10;
     --kept;
   }
-  if (kept > 0) {
-    AppendNumber(out, fraction, kept);
-  } else if (!out.empty() && out.back() == '.') {
-    out.pop_back();  // "ss.FFF" of a whole second reads "ss"
-  }
+  if (kept > 0) AppendNumber(out, fraction, kept);
 }
 
 void AppendOffset(std::string& out, std::int64_t offsetTicks, int length) {
@@ -109,6 +133,7 @@ bool HasDayNumber(std::string_view format) {
 void AppendCustom(std::string& out, const DateTime& value, std::string_view format, const Culture& culture) {
   const DateTimeFormatInfo& info = culture.DateTimeFormat();
   const bool genitive = HasDayNumber(format);
+  const std::size_t start = out.size();
   std::size_t i = 0;
   while (i < format.size()) {
     const char c = format[i];
@@ -124,10 +149,15 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
         }
         break;
       case 'f':
-      case 'F':
+      case 'F': {
         if (run > 7) throw FormatError(kBadFormat);
+        const std::size_t before = out.size();
         AppendFraction(out, value.Ticks() % TimeSpan::TicksPerSecond, run, c == 'F');
+        // "ss.FFF" of a whole second reads "ss". Only a date-time drops the point, and only its own:
+        // the text before `start` is the caller's.
+        if (out.size() == before && before > start && out.back() == '.') out.pop_back();
         break;
+      }
       case 'g':
         out += kEra;
         break;
@@ -188,23 +218,8 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
         step = 1;
         out += info.dateSeparator;
         break;
-      case '\'':
-      case '"':
-        step = AppendQuoted(out, format, i) - i;
-        break;
-      case '%':
-        // "%d" is the custom pattern "d"; "%" alone or "%%" is not a pattern.
-        if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatError(kBadFormat);
-        step = 1;
-        break;
-      case '\\':
-        if (i + 1 >= format.size()) throw FormatError(kBadFormat);
-        out += format[i + 1];
-        step = 2;
-        break;
       default:
-        out += c;
-        step = 1;
+        step = AppendLiteral(out, format, i, BareCharacters::Copied);
         break;
     }
     i += step;
@@ -258,24 +273,12 @@ void AppendSpanCustom(std::string& out, TimeSpan value, std::string_view format)
       case 'f':
       case 'F':
         if (run > 7) throw FormatError(kBadFormat);
+        // Unlike a date-time, a span keeps the point before an F run that prints nothing (ss\.F: "03.").
         AppendFraction(out, part(1, TimeSpan::TicksPerSecond), run, c == 'F');
         break;
-      case '\'':
-      case '"':
-        step = AppendQuoted(out, format, i) - i;
-        break;
-      case '%':
-        if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatError(kBadFormat);
-        step = 1;
-        break;
-      case '\\':
-        if (i + 1 >= format.size()) throw FormatError(kBadFormat);
-        out += format[i + 1];
-        step = 2;
-        break;
       default:
-        // Time span patterns take no bare literals: ':' and '.' must be quoted or escaped.
-        throw FormatError(kBadFormat);
+        step = AppendLiteral(out, format, i, BareCharacters::Refused);
+        break;
     }
     i += step;
   }

@@ -73,7 +73,8 @@ class TimeSpan {
   // The constant form "c": [-][d.]hh:mm:ss[.fffffff].
   std::string ToString() const;
   // "c", "g" ([-][d:]h:mm:ss[.FFFFFFF]), "G" ([-]d:hh:mm:ss.fffffff) or a custom pattern (d, hh, mm,
-  // ss, f..fffffff, F..FFFFFFF, quoted literals, '\' escapes). Throws FormatError for a bad format.
+  // ss, f..fffffff, F..FFFFFFF, quoted literals, '\' escapes). Unlike a date-time, a custom pattern
+  // keeps a literal point before F digits that print nothing. Throws FormatError for a bad format.
   std::string ToString(std::string_view format) const;
   std::string ToString(std::string_view format, const Culture& culture) const;
 

@@ -84,6 +84,7 @@ TEST(DateTimeFormatter, CustomPatterns) {
       {kAfternoon, "ss.FFF", "00"},
       {kMorning, "'Day' d", "Day 23"},
       {kMorning, "\"at\" HH\\h", "at 09h"},
+      {kMorning, "'o\\'clock' H", "o'clock 9"},
       {kMorning, "%d", "23"},
       {kMorning, "%y", "26"},
       {kMorning, "y", "2026 December"},
@@ -99,6 +100,36 @@ TEST(DateTimeFormatter, CustomPatterns) {
   EXPECT_EQ(DateTimeFormatter::ToString(kMorning, "dd/MM HH:mm", C("de-DE")), "23.12 09:05");
 }
 
+// An F run that prints nothing takes the point before it away in a date-time ("ss.FFF" of a whole
+// second); a time span keeps every literal it was given.
+TEST(DateTimeFormatter, EmptyFractionsDropThePointOfDateTimesOnly) {
+  struct Case {
+    int milliseconds;
+    const char* format;
+    const char* dateTime;
+    const char* timeSpan;
+  };
+  const Case cases[] = {
+      {91, "ss\\.F", "03", "03."},        // escaped point, F prints nothing
+      {91, "ss'.'F", "03", "03."},        // quoted point
+      {0, "ss\\.FFF's'", "03s", "03.s"},  // text after the run does not save the point
+      {91, "ss\\.FF", "03.09", "03.09"},  // F prints a digit
+      {500, "ss\\.F", "03.5", "03.5"},    // the digit is not a zero
+      {0, "ss\\.f", "03.0", "03.0"},      // f always prints
+      {0, "ss':'F", "03:", "03:"},        // only a point goes
+  };
+  for (const Case& c : cases) {
+    const DateTime dateTime(2026, 1, 1, 0, 0, 3, c.milliseconds);
+    const engine::TimeSpan span(0, 0, 0, 3, c.milliseconds);
+    EXPECT_EQ(DateTimeFormatter::ToString(dateTime, c.format, Culture::Invariant()), c.dateTime) << c.format;
+    EXPECT_EQ(DateTimeFormatter::ToString(span, c.format, Culture::Invariant()), c.timeSpan) << c.format;
+  }
+  // Only a point of this format goes: text already in the buffer is the caller's.
+  std::string out = "1.";
+  DateTimeFormatter::AppendTo(out, DateTime(2026, 1, 1), "FF", Culture::Invariant());
+  EXPECT_EQ(out, "1.");
+}
+
 TEST(DateTimeFormatter, LocalOffsetsFollowTheZone) {
   tapfit_test::ScopedTimeZone zone("Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3");
   const DateTime winter = DateTime(2026, 12, 23, 10, 0, 0, DateTimeKind::Local);
@@ -111,7 +142,7 @@ TEST(DateTimeFormatter, LocalOffsetsFollowTheZone) {
 }
 
 TEST(DateTimeFormatter, MalformedPatternsThrow) {
-  for (const char* format : {"Q", "K", "'open", "\"open", "yyyy\\", "ffffffff", "%", "%%"})
+  for (const char* format : {"Q", "K", "'open", "\"open", "yyyy\\", "'a\\", "ffffffff", "%", "%%"})
     EXPECT_THROW(DateTimeFormatter::ToString(kMorning, format, Culture::Invariant()), engine::FormatError)
         << format;
 }

@@ -67,6 +67,7 @@ TEST(TimeSpan, StandardForms) {
       {TimeSpan(0, 5, 6), "G", "0:00:05:06.0000000"},
       {mixed, "hh\\:mm\\:ss\\.fff", "02:03:04.500"},
       {mixed, "d'd 'h'h'", "1d 2h"},
+      {mixed, "\"day \"d", "day 1"},
       {-TimeSpan(0, 5, 6), "mm':'ss", "05:06"},
       {TimeSpan(0, 0, 7), "%s", "7"},
       {mixed, "ss\\.FF", "04.5"},
@@ -75,7 +76,7 @@ TEST(TimeSpan, StandardForms) {
     EXPECT_EQ(c.span.ToString(c.format, engine::Culture::Invariant()), c.expected) << c.format;
   EXPECT_EQ(mixed.ToString(), "1.02:03:04.5000000");
   EXPECT_EQ(mixed.ToString("g", *engine::Culture::Find("de-DE")), "1:2:03:04,5");
-  for (const char* bad : {"x", "hh:mm", "hhh", "ffffffff", "'open", "\\"})
+  for (const char* bad : {"x", "hh:mm", "hhh", "ffffffff", "'open", "\\", "%", "%%"})
     EXPECT_THROW(mixed.ToString(bad, engine::Culture::Invariant()), engine::FormatError) << bad;
 }
 
