@@ -63,7 +63,7 @@ std::string ManagersSummary(const tapfit::ApplicationManager* application) {
     for (const auto& [type, manager] : application->Managers()) {
       if (manager.Get() != child) continue;
       if (!names.empty()) names += ", ";
-      names += engine::TypeOf<tapfit::AlwaysExistingManagerType>().ValueName(static_cast<int>(type));
+      names += engine::EnumName(type);
     }
   }
   const std::size_t count = application->Managers().size();

@@ -22,8 +22,7 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 
 std::string TypeName(AlwaysExistingManagerType type) {
-  const std::string_view name = engine::TypeOf<AlwaysExistingManagerType>().ValueName(static_cast<int>(type));
-  return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
+  return engine::EnumName(type);
 }
 
 }  // namespace

@@ -11,15 +11,6 @@
 
 namespace tapfit {
 
-namespace {
-
-std::string KeyName(SimpleManagerType type) {
-  const std::string_view name = engine::TypeOf<SimpleManagerType>().ValueName(static_cast<int>(type));
-  return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
-}
-
-}  // namespace
-
 void GameManager::LockTouches(const engine::Object* target) {
   if (!IsHolder(target)) lockTouchObjects.emplace_back(target);
   SetIsTouchLocked(true);
@@ -63,7 +54,7 @@ void GameManager::ApplicationManager_OnApplicationStarted() {
 SimpleManager* GameManager::GetSimpleManager(SimpleManagerType type) {
   if (auto it = managersCache.find(type); it != managersCache.end() && it->second) return it->second.Get();
   if (!ContentStorage::Instance().PrefabByType(type)) {
-    CustomDebug::LogErrorFormat("No SimpleManager {0}", KeyName(type));
+    CustomDebug::LogErrorFormat("No SimpleManager {0}", engine::EnumName(type));
     return nullptr;
   }
   return CreateManager(type);
@@ -75,7 +66,7 @@ SimpleManager* GameManager::CreateManager(SimpleManagerType type) {
   SimpleManager* manager = created ? created->GetComponent<SimpleManager>() : nullptr;
   if (!manager) {
     CustomDebug::LogErrorFormat("The template of SimpleManager {0} has no SimpleManager component",
-                                KeyName(type));
+                                engine::EnumName(type));
     // Not left half set up under the game manager.
     if (created) engine::Destroy(created);
     return nullptr;

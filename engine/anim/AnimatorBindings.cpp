@@ -39,7 +39,7 @@ constexpr std::uint16_t kScaleBits = 0b111u << 10;
 std::string Describe(const CurveBinding& binding) {
   std::string text = binding.path.empty() ? std::string("<self>") : binding.path;
   text += " ";
-  text += TypeOf<AnimatedProperty>().ValueName(static_cast<std::int64_t>(binding.property));
+  text += EnumName(binding.property);
   if (binding.IsComponentField()) text += " of " + binding.componentType + "." + binding.fieldName;
   return text;
 }

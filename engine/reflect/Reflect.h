@@ -41,6 +41,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -126,6 +127,13 @@ struct ReflectAccess {
   template <class T>
   static constexpr std::uint32_t BehaviourHooks();
 };
+
+// A reflected enumeration value's name, or its number when it has none (TypeInfo::ValueNameOrNumber).
+template <class E>
+requires std::is_enum_v<E> std::string EnumName(E value) {
+  return TypeOf<E>().ValueNameOrNumber(
+      static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value)));
+}
 
 }  // namespace engine
 

@@ -85,6 +85,13 @@ std::string_view TypeInfo::ValueName(std::int64_t value) const {
   return {};
 }
 
+std::string TypeInfo::ValueNameOrNumber(std::int64_t value) const {
+  const std::string_view valueName = ValueName(value);
+  if (!valueName.empty()) return std::string(valueName);
+  if (underlyingKind == TypeKind::UInt64) return std::to_string(static_cast<std::uint64_t>(value));
+  return std::to_string(value);
+}
+
 std::optional<std::int64_t> TypeInfo::ValueFromName(std::string_view valueName) const {
   for (const EnumEntry& entry : enumEntries) {
     if (entry.name == valueName) return entry.value;

@@ -205,6 +205,9 @@ struct TypeInfo {
   // Enum: the name of exactly that value (empty when none has it), and the value of a name.
   std::string_view ValueName(std::int64_t value) const;
   std::optional<std::int64_t> ValueFromName(std::string_view valueName) const;
+  // Enum: the name of that value, or its number (unsigned for an unsigned underlying type) when none has
+  // it, so a log line or a key never comes out empty for a combination of flags or a value from data.
+  std::string ValueNameOrNumber(std::int64_t value) const;
 
   bool IsNumber() const { return kind >= TypeKind::Int8 && kind <= TypeKind::Double; }
   bool IsPrimitive() const { return kind <= TypeKind::String; }

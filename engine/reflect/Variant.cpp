@@ -353,8 +353,7 @@ std::string Variant::ToString() const {
       }
       return text + "}";
     } else if constexpr (std::is_same_v<T, EnumValue>) {
-      std::string_view name = held.type ? held.type->ValueName(held.value) : std::string_view();
-      return name.empty() ? std::to_string(held.value) : std::string(name);
+      return held.type ? held.type->ValueNameOrNumber(held.value) : std::to_string(held.value);
     } else if constexpr (std::is_same_v<T, Ref<Object>>) {
       const Object* object = held.Get();
       return object ? "'" + object->Name() + "' #" + std::to_string(object->GetInstanceID()) : "null";

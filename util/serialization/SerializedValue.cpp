@@ -39,8 +39,7 @@ bool EnumNumber(const engine::Variant& value, std::int32_t& out) {
 template <class T>
 void Store(const engine::Variant& value, T& field, SerializedType kind) {
   if (value.To(field)) return;
-  CustomDebug::LogError("SerializedValue can't keep " + value.ToString() + " as " +
-                        std::string(engine::TypeOf<SerializedType>().ValueName(static_cast<int>(kind))));
+  CustomDebug::LogError("SerializedValue can't keep " + value.ToString() + " as " + engine::EnumName(kind));
 }
 
 }  // namespace

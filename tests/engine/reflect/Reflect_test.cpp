@@ -278,6 +278,8 @@ TEST(ReflectTest, EnumerationsKeepNamesAndValuesInDeclarationOrder) {
   EXPECT_EQ(type.enumEntries[2].value, 6);
   EXPECT_EQ(type.ValueName(6), "Boss");
   EXPECT_EQ(type.ValueName(4), "");
+  EXPECT_EQ(engine::EnumName(LevelType::Boss), "Boss");
+  EXPECT_EQ(engine::EnumName(static_cast<LevelType>(4)), "4");  // a value from data without a name
   EXPECT_EQ(type.ValueFromName("Tutorial"), 0);
   EXPECT_EQ(type.ValueFromName("tutorial"), std::nullopt);
   EXPECT_FALSE(type.isFlags);
@@ -296,6 +298,7 @@ TEST(ReflectTest, FlagsNestedAndWideEnumerations) {
   Axis combined = Axis::None;
   axis.FromInt64(&combined, 3);  // X | Y has no name but is a valid value
   EXPECT_EQ(static_cast<int>(combined), 3);
+  EXPECT_EQ(engine::EnumName(combined), "3");
 
   const TypeInfo& token = TypeOf<Holder::Token>();
   EXPECT_EQ(token.fullName, "reflect_test::Holder::Token");
@@ -306,6 +309,7 @@ TEST(ReflectTest, FlagsNestedAndWideEnumerations) {
   const TypeInfo& huge = TypeOf<Huge>();
   EXPECT_EQ(huge.underlyingKind, TypeKind::UInt64);
   EXPECT_EQ(huge.ValueName(-1), "Top");  // the unsigned value keeps its bits
+  EXPECT_EQ(engine::EnumName(static_cast<Huge>(0xFFFFFFFFFFFFFFFEull)), "18446744073709551614");
   Huge top = Huge::Small;
   huge.FromInt64(&top, -1);
   EXPECT_EQ(top, Huge::Top);
