@@ -30,6 +30,25 @@ void AppendUtf8(std::string& out, char16_t unit) {
   }
 }
 
+// The alternative that holds a scalar of `kind` (Bool to String): one past None.
+constexpr VariantKind ScalarVariantKind(TypeKind kind) {
+  return static_cast<VariantKind>(static_cast<int>(kind) + 1);
+}
+static_assert(ScalarVariantKind(TypeKind::Bool) == VariantKind::Bool &&
+                  ScalarVariantKind(TypeKind::Int8) == VariantKind::Int8 &&
+                  ScalarVariantKind(TypeKind::UInt8) == VariantKind::UInt8 &&
+                  ScalarVariantKind(TypeKind::Int16) == VariantKind::Int16 &&
+                  ScalarVariantKind(TypeKind::UInt16) == VariantKind::UInt16 &&
+                  ScalarVariantKind(TypeKind::Int32) == VariantKind::Int32 &&
+                  ScalarVariantKind(TypeKind::UInt32) == VariantKind::UInt32 &&
+                  ScalarVariantKind(TypeKind::Int64) == VariantKind::Int64 &&
+                  ScalarVariantKind(TypeKind::UInt64) == VariantKind::UInt64 &&
+                  ScalarVariantKind(TypeKind::Float) == VariantKind::Float &&
+                  ScalarVariantKind(TypeKind::Double) == VariantKind::Double &&
+                  ScalarVariantKind(TypeKind::Char) == VariantKind::Char &&
+                  ScalarVariantKind(TypeKind::String) == VariantKind::String,
+              "VariantKind Bool to String must stay TypeKind Bool to String, one up");
+
 // Rounds half to even, and refuses what does not fit in [low, high].
 bool RoundToRange(double value, double low, double highExclusive, double& rounded) {
   if (!std::isfinite(value)) return false;
@@ -94,7 +113,7 @@ bool Variant::ToValue(const TypeInfo& type, void* out) const {
     return true;
   }
   if (type.IsPrimitive()) {
-    if (static_cast<int>(Kind()) != static_cast<int>(type.kind) + 1) return false;
+    if (Kind() != ScalarVariantKind(type.kind)) return false;
     return WithScalarType(type.kind, [&](auto sample) {
       using T = decltype(sample);
       *static_cast<T*>(out) = value_.get<T>();

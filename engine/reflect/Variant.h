@@ -35,7 +35,8 @@ struct EnumValue {
   bool operator==(const EnumValue&) const = default;
 };
 
-// In the order of Variant's alternatives; None to String match TypeKind Bool to String, one up.
+// In the order of Variant's alternatives; None to String match TypeKind Bool to String, one up. Both
+// relations are checked where they are relied on (Variant's storage, Variant::ToValue).
 enum class VariantKind : std::uint8_t {
   None,
   Bool,
@@ -67,6 +68,22 @@ class Variant {
   using Storage = TaggedUnion<std::monostate, bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t,
                               std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double,
                               char16_t, std::string, VariantList, VariantDict, EnumValue, Ref<Object>, Boxed>;
+
+  // Kind() reads the index of the alternative held as a VariantKind.
+  template <class T>
+  static constexpr VariantKind kKindOf = static_cast<VariantKind>(Storage::kIndex<T>);
+  static_assert(
+      kKindOf<std::monostate> == VariantKind::None && kKindOf<bool> == VariantKind::Bool &&
+          kKindOf<std::int8_t> == VariantKind::Int8 && kKindOf<std::uint8_t> == VariantKind::UInt8 &&
+          kKindOf<std::int16_t> == VariantKind::Int16 && kKindOf<std::uint16_t> == VariantKind::UInt16 &&
+          kKindOf<std::int32_t> == VariantKind::Int32 && kKindOf<std::uint32_t> == VariantKind::UInt32 &&
+          kKindOf<std::int64_t> == VariantKind::Int64 && kKindOf<std::uint64_t> == VariantKind::UInt64 &&
+          kKindOf<float> == VariantKind::Float && kKindOf<double> == VariantKind::Double &&
+          kKindOf<char16_t> == VariantKind::Char && kKindOf<std::string> == VariantKind::String &&
+          kKindOf<VariantList> == VariantKind::List && kKindOf<VariantDict> == VariantKind::Dictionary &&
+          kKindOf<EnumValue> == VariantKind::Enum && kKindOf<Ref<Object>> == VariantKind::Object &&
+          kKindOf<Boxed> == VariantKind::Boxed,
+      "VariantKind must list the alternatives in their order");
 
  public:
   // The types a Variant holds as they are (Get<T> returns a reference to them).
