@@ -123,11 +123,11 @@ class DateTime {
   // The general form "G" of the current culture.
   std::string ToString() const;
   // A standard format (d D f F g G M o r s t T u U Y) or a custom pattern; throws FormatError for a bad
-  // one. See engine/text/DateTimeFormatter.h.
+  // one. See engine/time/DateTimeFormatter.h.
   std::string ToString(std::string_view format) const;
   std::string ToString(std::string_view format, const Culture& culture) const;
 
-  // The general parser of engine/text/DateTimeParser.h, with the current culture or the given one.
+  // The general parser of engine/time/DateTimeParser.h, with the current culture or the given one.
   // Parse throws FormatError when the text is not a date-time.
   static DateTime Parse(std::string_view text);
   static DateTime Parse(std::string_view text, const Culture& culture);

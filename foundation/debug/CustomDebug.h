@@ -36,7 +36,7 @@ class CustomDebug {
     Write(engine::LogType::Error, message, context);
   }
 
-  // Composite format text: "{0}", "{1,5}", "{{" (see engine/text/Format.h).
+  // Composite format text: "{0}", "{1,5}", "{{" (see engine/format/Format.h).
   template <class... Args>
   static void LogFormat(std::string_view format, const Args&... args) {
     WriteFormat(engine::LogType::Info, format, args...);
