@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <system_error>
@@ -13,9 +14,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Another process holding the write lock (a second game instance) gets this long before a flush fails.
-constexpr int kBusyTimeoutMilliseconds = 2000;
 
 const char* const kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -121,7 +119,8 @@ class PreferenceStore::Database {
 
   // Opens `path`, checks it is a sound database of this schema (creating the schema in an empty one)
   // and prepares the statements. Returns null with `problem` set when it cannot.
-  static std::unique_ptr<Database> Open(const fs::path& path, bool create, OpenProblem& problem) {
+  static std::unique_ptr<Database> Open(const fs::path& path, bool create, int busyTimeoutMilliseconds,
+                                        OpenProblem& problem) {
     auto db = std::unique_ptr<Database>(new Database());
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int code = sqlite3_open_v2(path.c_str(), &db->handle_, flags, nullptr);
@@ -129,7 +128,7 @@ class PreferenceStore::Database {
       db->Fail(code, problem);
       return nullptr;
     }
-    sqlite3_busy_timeout(db->handle_, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(db->handle_, busyTimeoutMilliseconds);
     if (!db->Check(path, problem)) return nullptr;
     return db;
   }
@@ -340,7 +339,10 @@ class PreferenceStore::Database {
   std::string lastError_;
 };
 
-PreferenceStore::PreferenceStore(fs::path path) : path_(std::move(path)) {
+PreferenceStore::PreferenceStore(fs::path path, std::chrono::milliseconds busyTimeout)
+    : path_(std::move(path)),
+      busyTimeoutMilliseconds_(static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+          busyTimeout.count(), 0, std::numeric_limits<int>::max()))) {
   if (path_.empty() || !FileExists(path_)) return;  // the first flush creates the file
   Load();
 }
@@ -373,7 +375,7 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::Connect(bool create) {
   OpenProblem problem;
-  db_ = Database::Open(path_, create, problem);
+  db_ = Database::Open(path_, create, busyTimeoutMilliseconds_, problem);
   if (db_) return true;
   if (!problem.damaged) {
     Log::Error("Preference store: cannot open " + Quoted(path_) + ": " + problem.reason +
@@ -391,7 +393,7 @@ bool PreferenceStore::Connect(bool create) {
              problem.reason + "); moved it to " + Quoted(aside) +
              (create ? " and writing a new one" : " and starting empty"));
   if (!create) return false;
-  db_ = Database::Open(path_, true, problem);
+  db_ = Database::Open(path_, true, busyTimeoutMilliseconds_, problem);
   if (db_) return true;
   Log::Error("Preference store: cannot create " + Quoted(path_) + ": " + problem.reason +
              "; changes stay in memory");

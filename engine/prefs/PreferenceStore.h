@@ -23,6 +23,7 @@
 //   kind 2  string   value TEXT, bound with its length, so newlines and NUL bytes survive
 // Keys and values only ever reach SQL as bound parameters of prepared statements.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -41,9 +42,12 @@ enum class PreferenceKind : int { Int = 0, Float = 1, String = 2 };
 class PreferenceStore {
  public:
   static constexpr int SchemaVersion = 1;
+  // How long a read or a flush waits for another process (a second game instance) to release the file.
+  static constexpr std::chrono::milliseconds DefaultBusyTimeout{2000};
 
   // Opens (or prepares to create) the database at `path`; an empty path keeps everything in memory.
-  explicit PreferenceStore(std::filesystem::path path = {});
+  explicit PreferenceStore(std::filesystem::path path = {},
+                           std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -94,6 +98,7 @@ class PreferenceStore {
   void FinishFlush();
 
   std::filesystem::path path_;
+  int busyTimeoutMilliseconds_;
   std::unique_ptr<Database> db_;
   EntryMap entries_;
   // Nodes of entries_ changed since the last flush; map nodes keep their address across rehashing.
