@@ -22,18 +22,25 @@ const char* const kCreateSchema =
     "COMMIT;";
 
 // Failures that say the file itself is the problem. Moving such a file aside loses nothing (it is kept
-// under its new name), so an unreadable file counts too. A busy or read-only database is left alone.
+// under its new name), so an unreadable file counts too. A file that cannot be opened at all (no folder,
+// no permission, a folder in its place), a busy one and a read-only one say nothing of their content and
+// are left alone.
 bool IsDamage(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
     case SQLITE_FORMAT:
       return true;
     default:
       return false;
   }
+}
+
+// A read of an opened file that failed because SQLite could not make its journal files beside it: a WAL
+// database needs them even to be read, and a read-only folder cannot hold them.
+bool NeedsJournalFiles(int code) {
+  return (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN;
 }
 
 std::string Enclosed(char mark, std::string_view text, std::string_view tail = {}) {
@@ -72,6 +79,56 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
   return result;
 }
 
+enum class FileState { Missing, Present, Unknown };
+
+// Unknown (with `reason`) when the file's folder cannot be searched: a file may be there all the same.
+FileState StateOf(const fs::path& path, std::string& reason) {
+  std::error_code code;
+  fs::file_status status = fs::status(path, code);
+  if (status.type() == fs::file_type::not_found) return FileState::Missing;
+  if (!code) return FileState::Present;
+  reason = code.message();
+  return FileState::Unknown;
+}
+
+// Whether a journal beside the file may hold commits the file itself does not have yet.
+bool HasJournalContent(const fs::path& path) {
+  for (std::string_view journal : {"-wal", "-journal"}) {
+    std::error_code code;
+    std::uintmax_t size = fs::file_size(WithSuffix(path, journal), code);
+    if (code ? code != std::errc::no_such_file_or_directory : size > 0) return true;
+  }
+  return false;
+}
+
+// The "file:" URI of `path` with `query`; every byte that could mean something in a URI is escaped.
+std::string FileUri(const fs::path& path, std::string_view query) {
+  constexpr std::string_view kPlain = "/._-~";
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (char c : path.string()) {
+    auto byte = static_cast<unsigned char>(c);
+    bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                 (byte >= '0' && byte <= '9') || kPlain.find(c) != std::string_view::npos;
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  uri += '?';
+  uri += query;
+  return uri;
+}
+
+// The line of a flush that fails again for a reason already logged.
+std::string FailedAgain(const fs::path& path) {
+  return "Preference store: flush of " + Quoted(path) +
+         " failed again, for the same reason; changes stay in memory";
+}
+
 // Renames a damaged database (and the journal files that belong to it, which a new database at the same
 // path would otherwise replay) to the first free "<path>.corrupt-<n>". Returns the new path, or an
 // empty one with `error` set.
@@ -101,47 +158,87 @@ fs::path MoveAside(const fs::path& path, std::string& error) {
   return {};
 }
 
-struct OpenProblem {
-  bool damaged = false;
-  std::string reason;
-};
-
 }  // namespace
+
+// Why a file could not be opened, read or readied for writes.
+struct PreferenceStore::OpenProblem {
+  int code = SQLITE_OK;
+  bool damaged = false;  // the file's content is the problem: it may be set aside
+  std::string reason;
+
+  static OpenProblem ReadOnly() { return {SQLITE_READONLY, false, sqlite3_errstr(SQLITE_READONLY)}; }
+};
 
 // One open connection and the statements a flush runs.
 class PreferenceStore::Database {
  public:
+  // Read: the file as it is, never created, and read-only when the file is. Write: created when missing,
+  // refused when SQLite could open the file for reading only. Snapshot: immutable and read-only, so
+  // SQLite makes no journal files and takes no locks.
+  enum class Access { Read, Write, Snapshot };
+
   ~Database() {
     for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, remove_, clear_})
       sqlite3_finalize(statement);
     sqlite3_close(handle_);
   }
 
-  // Opens `path`, checks it is a sound database of this schema (creating the schema in an empty one)
-  // and prepares the statements. Returns null with `problem` set when it cannot.
-  static std::unique_ptr<Database> Open(const fs::path& path, bool create, int busyTimeoutMilliseconds,
+  // Opens `path` without reading or writing anything yet. Returns null with `problem` set when it cannot.
+  static std::unique_ptr<Database> Open(const fs::path& path, Access access, int busyTimeoutMilliseconds,
                                         OpenProblem& problem) {
     auto db = std::unique_ptr<Database>(new Database());
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int code = sqlite3_open_v2(path.c_str(), &db->handle_, flags, nullptr);
+    int code = SQLITE_OK;
+    if (access == Access::Snapshot)
+      code = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db->handle_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    else
+      code = sqlite3_open_v2(path.c_str(), &db->handle_,
+                             SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0),
+                             nullptr);
     if (code != SQLITE_OK) {
       db->Fail(code, problem);
       return nullptr;
     }
+    if (access == Access::Write && db->ReadOnly()) {
+      problem = OpenProblem::ReadOnly();
+      return nullptr;
+    }
     sqlite3_busy_timeout(db->handle_, busyTimeoutMilliseconds);
-    if (!db->Check(path, problem)) return nullptr;
     return db;
   }
 
+  // Whether SQLite could open the file for reading only: the file itself is read-only.
+  bool ReadOnly() const { return sqlite3_db_readonly(handle_, "main") == 1; }
   bool Created() const { return created_; }
   const std::string& LastError() const { return lastError_; }
 
-  // Loads every row; a row of unknown kind or a value of the wrong type is skipped with a warning.
-  // Returns the final step's result code.
-  int ReadAll(const fs::path& path, EntryMap& entries) {
+  // Checks, reading only, that this is a sound database of this schema or an empty one, and prepares the
+  // statements of a non-empty one (which also checks its table).
+  bool Verify(OpenProblem& problem) {
+    std::string verdict;
+    if (!QueryText("PRAGMA quick_check(1)", verdict)) return Fail(lastCode_, problem);
+    if (verdict != "ok") return Damaged("integrity check failed: " + verdict, problem);
+
+    std::string version;
+    std::string objects;
+    if (!QueryText("PRAGMA user_version", version) ||
+        !QueryText("SELECT count(*) FROM sqlite_master", objects))
+      return Fail(lastCode_, problem);
+
+    empty_ = version == "0" && objects == "0";
+    if (empty_) return true;
+    if (version != std::to_string(SchemaVersion))
+      return Damaged("schema version " + version + ", expected " + std::to_string(SchemaVersion), problem);
+    return PrepareStatements(problem);
+  }
+
+  // Loads every row of a verified database; a row of unknown kind or a value of the wrong type is skipped
+  // with a warning.
+  bool ReadAll(const fs::path& path, EntryMap& entries, OpenProblem& problem) {
+    if (empty_) return true;
     sqlite3_stmt* select = nullptr;
     int code = sqlite3_prepare_v2(handle_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
-    if (code != SQLITE_OK) return Remember(code);
+    if (code != SQLITE_OK) return Fail(code, problem);
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
       if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
         Log::Warning("Preference store: skipped a row without a text key in " + Quoted(path));
@@ -156,9 +253,28 @@ class PreferenceStore::Database {
       }
       entries.insert_or_assign(std::move(key), Entry{std::move(*value)});
     }
-    if (code != SQLITE_DONE) Remember(code);
+    if (code != SQLITE_DONE) Fail(code, problem);
     sqlite3_finalize(select);
-    return code;
+    return code == SQLITE_DONE;
+  }
+
+  // Readies a verified connection for flushes: WAL journal, synchronous FULL, the schema in an empty file.
+  // Only a file known to be ours is changed: a damaged one is set aside exactly as it was found.
+  bool PrepareWrites(const fs::path& path, OpenProblem& problem) {
+    if (ReadOnly()) {
+      problem = OpenProblem::ReadOnly();
+      return false;
+    }
+    std::string mode;
+    if (!QueryText("PRAGMA journal_mode=WAL", mode)) return Fail(lastCode_, problem);
+    if (mode != "wal")
+      Log::Warning("Preference store: " + Quoted(path) + " runs in journal mode '" + mode + "', not WAL");
+    if (!Exec("PRAGMA synchronous=FULL")) return Fail(lastCode_, problem);
+    if (!empty_) return true;
+    if (!Exec(kCreateSchema)) return Fail(lastCode_, problem);
+    created_ = true;
+    empty_ = false;
+    return PrepareStatements(problem);
   }
 
   bool Begin() { return Run(begin_); }
@@ -186,36 +302,6 @@ class PreferenceStore::Database {
 
  private:
   Database() = default;
-
-  bool Check(const fs::path& path, OpenProblem& problem) {
-    std::string verdict;
-    if (!QueryText("PRAGMA quick_check(1)", verdict)) return Fail(lastCode_, problem);
-    if (verdict != "ok") return Damaged("integrity check failed: " + verdict, problem);
-
-    std::string version;
-    std::string objects;
-    if (!QueryText("PRAGMA user_version", version) ||
-        !QueryText("SELECT count(*) FROM sqlite_master", objects))
-      return Fail(lastCode_, problem);
-
-    const bool empty = version == "0" && objects == "0";
-    if (!empty && version != std::to_string(SchemaVersion))
-      return Damaged("schema version " + version + ", expected " + std::to_string(SchemaVersion), problem);
-    if (!empty && !PrepareStatements(problem)) return false;
-
-    // Only a file known to be ours is changed: a damaged one is set aside exactly as it was found.
-    std::string mode;
-    if (!QueryText("PRAGMA journal_mode=WAL", mode)) return Fail(lastCode_, problem);
-    if (mode != "wal")
-      Log::Warning("Preference store: " + Quoted(path) + " runs in journal mode '" + mode + "', not WAL");
-    if (!Exec("PRAGMA synchronous=FULL")) return Fail(lastCode_, problem);
-    if (empty) {
-      if (!Exec(kCreateSchema)) return Fail(lastCode_, problem);
-      created_ = true;
-      return PrepareStatements(problem);
-    }
-    return true;
-  }
 
   bool PrepareStatements(OpenProblem& problem) {
     struct Wanted {
@@ -311,19 +397,21 @@ class PreferenceStore::Database {
   int Remember(int code) {
     lastCode_ = code;
     lastError_ = handle_ ? sqlite3_errmsg(handle_) : sqlite3_errstr(code);
+    // SQLite's words for these stand for many causes (no folder, no permission, ...); the system's say which.
+    const int system = handle_ ? sqlite3_system_errno(handle_) : 0;
+    if (system != 0 && ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_IOERR))
+      lastError_ += " (" + std::generic_category().message(system) + ")";
     return code;
   }
 
   bool Fail(int code, OpenProblem& problem) {
     Remember(code);
-    problem.damaged = IsDamage(code);
-    problem.reason = lastError_;
+    problem = {code, IsDamage(code), lastError_};
     return false;
   }
 
   static bool Damaged(std::string reason, OpenProblem& problem) {
-    problem.damaged = true;
-    problem.reason = std::move(reason);
+    problem = {SQLITE_CORRUPT, true, std::move(reason)};
     return false;
   }
 
@@ -334,6 +422,7 @@ class PreferenceStore::Database {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
+  bool empty_ = false;  // no schema yet: nothing to read, and PrepareWrites creates it
   bool created_ = false;
   int lastCode_ = SQLITE_OK;
   std::string lastError_;
@@ -343,61 +432,175 @@ PreferenceStore::PreferenceStore(fs::path path, std::chrono::milliseconds busyTi
     : path_(std::move(path)),
       busyTimeoutMilliseconds_(static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
           busyTimeout.count(), 0, std::numeric_limits<int>::max()))) {
-  if (path_.empty() || !FileExists(path_)) return;  // the first flush creates the file
-  Load();
+  if (path_.empty()) return;
+  std::string reason;
+  if (Load(Moment::Start, reason)) return;
+  LogProblem("read: " + reason,
+             "Preference store: cannot read " + Quoted(path_) + ": " + reason +
+                 "; starting with defaults. Nothing is written to it until it has been read: each flush "
+                 "tries the read again first",
+             {});
 }
 
 PreferenceStore::~PreferenceStore() {
   if (HasUnflushedChanges()) Flush();
 }
 
-void PreferenceStore::Load() {
-  if (!Connect(false)) return;
-  int code = db_->ReadAll(path_, entries_);
-  if (code == SQLITE_DONE) return;
-  std::string reason = db_->LastError();
-  entries_.clear();
-  db_.reset();
-  if (!IsDamage(code)) {
-    Log::Error("Preference store: could not read " + Quoted(path_) + ": " + reason +
-               "; starting empty, changes stay in memory");
+bool PreferenceStore::Load(Moment moment, std::string& reason) {
+  switch (StateOf(path_, reason)) {
+    case FileState::Missing:
+      readPending_ = false;
+      return true;
+    case FileState::Unknown:
+      readPending_ = true;
+      return false;
+    case FileState::Present:
+      break;
+  }
+  EntryMap stored;
+  std::unique_ptr<Database> writer;
+  OpenProblem problem;
+  std::string cannotWrite;
+  if (!ReadFile(stored, writer, problem, cannotWrite) && !problem.damaged) {
+    reason = problem.reason;
+    readPending_ = true;
+    return false;
+  }
+  readPending_ = false;
+  if (problem.damaged) {
+    // At a flush, connecting for it sets the file aside and writes a new one.
+    if (moment == Moment::Start) SetAside(problem.reason, !cannotWrite.empty());
+    return true;
+  }
+  const std::size_t count = stored.size();
+  Merge(std::move(stored));
+  if (moment == Moment::Flush)
+    Log::Info("Preference store: read " + Quoted(path_) + " after all; stored keys back: " +
+              std::to_string(count) + ", under what was set or deleted since start-up");
+  OpenProblem writeProblem;
+  if (writer && writer->PrepareWrites(path_, writeProblem)) {
+    db_ = std::move(writer);
+    writeEverything_ = writeEverything_ || db_->Created();
+    return true;
+  }
+  if (cannotWrite.empty()) cannotWrite = writeProblem.reason;
+  // At a flush, the flush's own attempt to connect says it.
+  if (moment == Moment::Start)
+    LogProblem("write: " + cannotWrite,
+               "Preference store: read " + Quoted(path_) + " but cannot write it: " + cannotWrite +
+                   "; flushes fail and keep their changes in memory until it can be written",
+               {});
+  return true;
+}
+
+bool PreferenceStore::ReadFile(EntryMap& stored, std::unique_ptr<Database>& writer, OpenProblem& problem,
+                               std::string& cannotWrite) {
+  using Access = Database::Access;
+  std::unique_ptr<Database> db = Database::Open(path_, Access::Read, busyTimeoutMilliseconds_, problem);
+  if (!db) return false;
+  if (!db->ReadOnly()) {
+    if (db->Verify(problem) && db->ReadAll(path_, stored, problem)) {
+      writer = std::move(db);
+      return true;
+    }
+    if (problem.damaged || !NeedsJournalFiles(problem.code)) return false;
+    stored.clear();
+  }
+  // The file or its folder cannot be written. Read through SQLite as usual, a read-only file would get
+  // read-only journal files beside it, which block writes once it is writable again; in a read-only
+  // folder SQLite cannot read a WAL file at all. With no journal content, the file alone holds every
+  // commit and nobody with our rights can change it, so an immutable snapshot reads it exactly.
+  cannotWrite = db->ReadOnly() ? OpenProblem::ReadOnly().reason : problem.reason;
+  if (HasJournalContent(path_))
+    return db->ReadOnly() && db->Verify(problem) && db->ReadAll(path_, stored, problem);
+  db = Database::Open(path_, Access::Snapshot, busyTimeoutMilliseconds_, problem);
+  return db && db->Verify(problem) && db->ReadAll(path_, stored, problem);
+}
+
+// What was set or deleted since start-up is newer than the file and wins, DeleteAll covering the stored
+// keys too; every other stored key comes back.
+void PreferenceStore::Merge(EntryMap stored) {
+  if (clearOnFlush_) return;
+  if (entries_.empty()) {
+    entries_.swap(stored);
+    return;
+  }
+  while (!stored.empty())
+    entries_.insert(stored.extract(stored.begin()));  // keeps the entry already there
+}
+
+void PreferenceStore::SetAside(const std::string& reason, bool readOnly) {
+  const std::string what =
+      "Preference store: " + Quoted(path_) + " is not a readable preference database (" + reason + ")";
+  if (readOnly) {
+    Log::Error(what + "; it cannot be written, so it is left in place; starting empty");
     return;
   }
   std::string error;
   fs::path aside = MoveAside(path_, error);
   if (aside.empty())
-    Log::Error("Preference store: " + Quoted(path_) + " is not a readable preference database (" + reason +
-               ") and could not be moved aside (" + error + "); starting empty");
+    Log::Error(what + " and could not be moved aside (" + error + "); starting empty");
   else
-    Log::Error("Preference store: " + Quoted(path_) + " is not a readable preference database (" + reason +
-               "); moved it to " + Quoted(aside) + " and starting empty");
+    Log::Error(what + "; moved it to " + Quoted(aside) + " and starting empty");
 }
 
-bool PreferenceStore::Connect(bool create) {
+bool PreferenceStore::RetryRead() {
+  std::string reason;
+  if (Load(Moment::Flush, reason)) return true;
+  LogProblem(
+      "read: " + reason,
+      "Preference store: cannot read " + Quoted(path_) + ": " + reason +
+          "; not flushing, so that its stored values are not written over; changes stay in memory",
+      "Preference store: still cannot read " + Quoted(path_) + "; not flushing, changes stay in memory");
+  return false;
+}
+
+bool PreferenceStore::Connect() {
   OpenProblem problem;
-  db_ = Database::Open(path_, create, busyTimeoutMilliseconds_, problem);
-  if (db_) return true;
+  if (OpenForWrites(problem)) return true;
+  const std::string again = FailedAgain(path_);
   if (!problem.damaged) {
-    Log::Error("Preference store: cannot open " + Quoted(path_) + ": " + problem.reason +
-               "; changes stay in memory");
+    LogProblem("write: " + problem.reason,
+               "Preference store: cannot write " + Quoted(path_) + ": " + problem.reason +
+                   "; changes stay in memory, and the next flush tries again",
+               again);
     return false;
   }
+  const std::string what = "Preference store: " + Quoted(path_) + " is not a readable preference database (" +
+                           problem.reason + ")";
   std::string error;
   fs::path aside = MoveAside(path_, error);
   if (aside.empty()) {
-    Log::Error("Preference store: " + Quoted(path_) + " is not a readable preference database (" +
-               problem.reason + ") and could not be moved aside (" + error + "); changes stay in memory");
+    LogProblem("set aside: " + problem.reason + ": " + error,
+               what + " and could not be moved aside (" + error + "); changes stay in memory", again);
     return false;
   }
-  Log::Error("Preference store: " + Quoted(path_) + " is not a readable preference database (" +
-             problem.reason + "); moved it to " + Quoted(aside) +
-             (create ? " and writing a new one" : " and starting empty"));
-  if (!create) return false;
-  db_ = Database::Open(path_, true, busyTimeoutMilliseconds_, problem);
-  if (db_) return true;
-  Log::Error("Preference store: cannot create " + Quoted(path_) + ": " + problem.reason +
-             "; changes stay in memory");
+  Log::Error(what + "; moved it to " + Quoted(aside) + " and writing a new one");
+  if (OpenForWrites(problem)) return true;
+  LogProblem(
+      "write: " + problem.reason,
+      "Preference store: cannot create " + Quoted(path_) + ": " + problem.reason + "; changes stay in memory",
+      again);
   return false;
+}
+
+bool PreferenceStore::OpenForWrites(OpenProblem& problem) {
+  db_ = Database::Open(path_, Database::Access::Write, busyTimeoutMilliseconds_, problem);
+  if (db_ && db_->Verify(problem) && db_->PrepareWrites(path_, problem)) {
+    writeEverything_ = writeEverything_ || db_->Created();
+    return true;
+  }
+  db_.reset();
+  return false;
+}
+
+void PreferenceStore::LogProblem(std::string cause, const std::string& first, const std::string& again) {
+  if (cause == loggedProblem_) {
+    Log::Error(again);
+    return;
+  }
+  loggedProblem_ = std::move(cause);
+  Log::Error(first);
 }
 
 const PreferenceStore::Entry* PreferenceStore::Find(std::string_view key) const {
@@ -470,8 +673,9 @@ std::size_t PreferenceStore::Count() const {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-  // Memory mirrors the file, so a key missing here has no row to remove.
-  if (!Find(key)) return;
+  // Memory mirrors the file once read, so a key missing here has no row to remove. Before the read, the
+  // deletion is kept, to win over the stored row.
+  if (!Find(key) && !readPending_) return;
   Entry& entry = Write(key);
   entry.present = false;
   entry.value.emplace<0>(0);  // frees a long string now rather than at the flush
@@ -484,24 +688,25 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Flush() {
-  if (!HasUnflushedChanges()) return true;
   if (path_.empty()) {
     FinishFlush();
     return true;
   }
+  if (readPending_ && !RetryRead()) return false;
+  if (!HasUnflushedChanges()) return true;
   // A file removed behind our back: an open connection would write to the unlinked file.
   if (db_ && !FileExists(path_)) db_.reset();
-  if (!db_) {
-    if (!Connect(true)) return false;
-    if (db_->Created()) writeEverything_ = true;
-  }
+  if (!db_ && !Connect()) return false;
   if (!WriteChanges()) {
-    Log::Error("Preference store: could not write " + Quoted(path_) + ": " + db_->LastError() +
-               "; changes stay in memory");
+    LogProblem("write: " + db_->LastError(),
+               "Preference store: could not write " + Quoted(path_) + ": " + db_->LastError() +
+                   "; changes stay in memory",
+               FailedAgain(path_));
     db_.reset();  // the next flush reconnects, and checks the file again
     return false;
   }
   FinishFlush();
+  loggedProblem_.clear();
   return true;
 }
 

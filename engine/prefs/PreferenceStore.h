@@ -7,11 +7,27 @@
 // mix of both. Any key text is legal, the empty key included. A key holds one kind at a time: a set of
 // another kind replaces the value, and a getter of another kind reads its default.
 //
-// Opening never fails. A missing file starts empty and is created by the first flush that has something
-// to write. A file that cannot be read as a preference database (not a database, damaged, another
-// schema) is renamed to "<path>.corrupt-<n>" with its WAL file, the move is logged as an error naming
-// both paths, and the store starts empty. A flush that cannot write logs an error, returns false and
-// keeps every change in memory, so the next flush tries again with all of them.
+// Opening never fails and writes nothing before the file has been read. A missing file starts empty and
+// is created by the first flush that has something to write. A file that cannot be read as a preference
+// database (not a database, damaged, another schema) is renamed to "<path>.corrupt-<n>" with its WAL
+// file, the move is logged as an error naming both paths, and the store starts empty; one the store may
+// not write is left where it is.
+//
+// A file that is there but cannot be read (locked by another process past the busy timeout, no
+// permission, a folder in its place) starts the store with defaults and is never written over: each
+// flush first tries the read again, and returns false with an error until it succeeds. Then what was set
+// or deleted meanwhile wins, being the newer, and DeleteAll meanwhile covers the stored keys too; every
+// other stored key comes back. So settings changed meanwhile stay changed and untouched progress is
+// kept, while a value computed meanwhile from a default (a counter) is written as it was computed.
+//
+// A file that can be read but not written (read-only file or folder) is read in full and left exactly
+// as it was, with no journal files added: it is read as an immutable snapshot when no journal beside it
+// holds commits, since SQLite cannot put its journal in a read-only folder. The load logs an error, and
+// every flush fails until the file can be written.
+//
+// A flush that cannot write logs an error, returns false and keeps every change in memory, so the next
+// flush tries again with all of them. Each failure is one error line; the reason (the path and SQLite's
+// or the system's words) is told in full the first time and again only when it changes.
 //
 // The destructor flushes what is still pending: dropping the store never loses writes silently.
 // An empty path makes a store that lives in memory only (tests, tools); its flushes always succeed.
@@ -68,7 +84,7 @@ class PreferenceStore {
   void DeleteAll();
 
   // Commits every change since the last successful flush in one transaction. Returns false (and logs)
-  // when the database cannot be written; the changes then stay pending.
+  // when the database cannot be written, or is still unread; the changes then stay pending.
   bool Flush();
 
   bool HasUnflushedChanges() const { return clearOnFlush_ || !dirty_.empty(); }
@@ -90,10 +106,23 @@ class PreferenceStore {
   };
   using EntryMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
+  struct OpenProblem;
+  enum class Moment { Start, Flush };
+
   const Entry* Find(std::string_view key) const;
   Entry& Write(std::string_view key);
-  void Load();
-  bool Connect(bool create);
+  // Reads the file into memory; false, with `reason`, when it is there but cannot be read.
+  bool Load(Moment moment, std::string& reason);
+  bool ReadFile(EntryMap& stored, std::unique_ptr<Database>& writer, OpenProblem& problem,
+                std::string& cannotWrite);
+  void Merge(EntryMap stored);
+  void SetAside(const std::string& reason, bool readOnly);
+  bool RetryRead();
+  bool Connect();
+  bool OpenForWrites(OpenProblem& problem);
+  // Logs `first` when `cause` differs from the last failure's, else `again`: a flush retried at every
+  // save against the same missing folder says why once, not each time.
+  void LogProblem(std::string cause, const std::string& first, const std::string& again);
   bool WriteChanges();
   void FinishFlush();
 
@@ -106,6 +135,9 @@ class PreferenceStore {
   bool clearOnFlush_ = false;  // DeleteAll since the last flush: the flush empties the table first
   // The file was created after the last flush (the old one missing or set aside): write every entry.
   bool writeEverything_ = false;
+  // The file is there but has not been read yet: nothing may be written to it.
+  bool readPending_ = false;
+  std::string loggedProblem_;  // the cause of the last failure logged in full; cleared by a flush
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/log/MemoryLogSink.h"
 #include "engine/log/ScopedLogSink.h"
+#include "tests/engine/prefs/PermissionBits.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 namespace engine {
@@ -41,6 +44,21 @@ void ExecRaw(const fs::path& path, const char* sql) {
   sqlite3_free(error);
   sqlite3_close(db);
   ASSERT_EQ(code, SQLITE_OK) << message;
+}
+
+std::size_t LinesContaining(const MemoryLogSink& log, std::string_view text) {
+  const std::vector<LogEntry> entries = log.Entries();
+  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& entry) {
+    return entry.message.find(text) != std::string::npos;
+  }));
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -368,6 +386,246 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsLeftAloneAndLogged) {
   }  // the destructor's flush fails too, logged, and nothing crashes
   EXPECT_TRUE(fs::is_directory(file / "inside"));
   EXPECT_EQ(log.Count(LogType::Error), 3u);
+}
+
+struct ReadOnlyPlace {
+  const char* name;
+  bool file;
+  bool folder;
+};
+
+const ReadOnlyPlace kReadOnlyPlaces[] = {
+    {"File", true, false},
+    {"Folder", false, true},
+    {"FileAndFolder", true, true},
+};
+
+class ReadOnlyStoreTest : public PreferenceStoreTest, public ::testing::WithParamInterface<ReadOnlyPlace> {};
+
+TEST_P(ReadOnlyStoreTest, IsReadInFullAndLeftExactlyAsItWas) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("counter", 41);
+    store.SetString("name", "ana");
+  }
+  const std::string original = ReadBytes(file);
+  prefstest::BindingPermissionBits bits(folder.Path());
+  if (!bits.Binds()) GTEST_SKIP() << bits.Why();
+  prefstest::ScopedMode fileMode(file, GetParam().file ? 0444 : 0644);
+  prefstest::ScopedMode folderMode(folder.Path(), GetParam().folder ? 0555 : 0755);
+
+  PreferenceStore store(file);
+  EXPECT_EQ(store.Count(), 2u);
+  EXPECT_EQ(store.GetInt("counter"), 41);
+  EXPECT_EQ(store.GetString("name"), "ana");
+  EXPECT_EQ(log.Count(LogType::Error), 1u);  // said at once: nothing will be saved
+  store.SetInt("counter", 42);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(log.Count(LogType::Error), 3u);
+  EXPECT_EQ(LinesContaining(log, "attempt to write a readonly database"), 1u);
+  EXPECT_EQ(LinesContaining(log, "not a readable preference database"), 0u);
+  EXPECT_EQ(store.GetInt("counter"), 42);
+  EXPECT_TRUE(ReadBytes(file) == original);
+  // No journal files left behind either: read-only ones would block writes once the file is writable.
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"prefs.sqlite"});
+
+  fileMode.Restore();
+  folderMode.Restore();
+  ASSERT_TRUE(store.Flush());
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("counter"), 42);
+  EXPECT_EQ(reopened.GetString("name"), "ana");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyStoreTest, ::testing::ValuesIn(kReadOnlyPlaces),
+                         [](const ::testing::TestParamInfo<ReadOnlyPlace>& info) { return info.param.name; });
+
+TEST_F(PreferenceStoreTest, ADamagedFileItMayNotWriteIsLeftInPlace) {
+  WriteBytes(file, std::string(8192, 'x'));
+  prefstest::BindingPermissionBits bits(folder.Path());
+  if (!bits.Binds()) GTEST_SKIP() << bits.Why();
+  prefstest::ScopedMode fileMode(file, 0444);
+
+  PreferenceStore store(file);
+  EXPECT_EQ(store.Count(), 0u);
+  store.SetInt("k", 1);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(log.Count(LogType::Error), 2u);
+  EXPECT_EQ(LinesContaining(log, "not a readable preference database"), 1u);
+  EXPECT_EQ(ReadBytes(file), std::string(8192, 'x'));
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"prefs.sqlite"});
+}
+
+// A second connection holding the file as another game instance in exclusive locking mode does: nobody
+// else may even read it until it lets go.
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  ~FileLock() { Release(); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  void Release() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+constexpr std::chrono::milliseconds kNoWait{0};
+
+TEST_F(PreferenceStoreTest, AFileLockedAtStartIsReadLaterUnderTheChangesMadeMeanwhile) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("counter", 41);
+    store.SetString("name", "ana");
+    store.SetFloat("volume", 0.5f);
+    store.SetInt("tutorial done", 1);
+  }
+  FileLock lock(file);
+  PreferenceStore store(file, kNoWait);
+  EXPECT_EQ(store.Count(), 0u);
+  EXPECT_EQ(log.Count(LogType::Error), 1u);
+  store.SetFloat("volume", 0.8f);
+  store.DeleteKey("tutorial done");
+  store.SetString("fresh", "new");
+  EXPECT_FALSE(store.Flush());  // nothing written over what could not be read
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(log.Count(LogType::Error), 3u);
+  EXPECT_EQ(LinesContaining(log, "database is locked"), 1u);
+
+  lock.Release();
+  ASSERT_TRUE(store.Flush());
+  EXPECT_TRUE(log.Contains(LogType::Info, "'" + file.string() + "'"));
+  auto expectMerged = [](const PreferenceStore& s) {
+    EXPECT_EQ(s.Count(), 4u);
+    EXPECT_EQ(s.GetInt("counter"), 41);  // untouched this session: back from the file
+    EXPECT_EQ(s.GetString("name"), "ana");
+    EXPECT_EQ(s.GetFloat("volume"), 0.8f);  // set this session: newer than the file's
+    EXPECT_FALSE(s.HasKey("tutorial done"));
+    EXPECT_EQ(s.GetString("fresh"), "new");
+  };
+  expectMerged(store);
+  expectMerged(PreferenceStore(file));
+}
+
+TEST_F(PreferenceStoreTest, DeleteAllWhileTheFileIsLockedClearsTheStoredKeysToo) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("counter", 41);
+  }
+  FileLock lock(file);
+  PreferenceStore store(file, kNoWait);
+  store.DeleteAll();
+  store.SetInt("fresh", 1);
+  EXPECT_FALSE(store.Flush());
+  lock.Release();
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.Count(), 1u);
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.Count(), 1u);
+  EXPECT_EQ(reopened.GetInt("fresh"), 1);
+}
+
+// The store's file is "place/prefs.sqlite" in the test's folder.
+struct UnopenablePlace {
+  const char* name;
+  const char* reason;  // the system's words for it
+  bool storedBefore;   // a file with values was there before the place became unopenable
+  bool seenAtStart;    // the store finds something to read, and says it cannot
+  bool needsPermissionBits;
+  void (*block)(const fs::path& place);
+  void (*unblock)(const fs::path& place);
+};
+
+const UnopenablePlace kUnopenablePlaces[] = {
+    {"MissingFolder", "No such file or directory", false, false, false, [](const fs::path&) {},
+     [](const fs::path& place) { fs::create_directories(place); }},
+    {"FileInPlaceOfTheFolder", "Not a directory", false, false, false,
+     [](const fs::path& place) { WriteBytes(place, "a file"); },
+     [](const fs::path& place) {
+       fs::remove(place);
+       fs::create_directories(place);
+     }},
+    {"FolderInPlaceOfTheFile", "Is a directory", false, true, false,
+     [](const fs::path& place) { fs::create_directories(place / "prefs.sqlite" / "inside"); },
+     [](const fs::path& place) { fs::remove_all(place / "prefs.sqlite"); }},
+    {"FileWithoutPermission", "Permission denied", true, true, true,
+     [](const fs::path& place) { chmod((place / "prefs.sqlite").c_str(), 0); },
+     [](const fs::path& place) { chmod((place / "prefs.sqlite").c_str(), 0644); }},
+    {"FolderWithoutPermission", "Permission denied", true, true, true,
+     [](const fs::path& place) { chmod(place.c_str(), 0); },
+     [](const fs::path& place) { chmod(place.c_str(), 0755); }},
+};
+
+class UnopenablePlaceTest : public PreferenceStoreTest,
+                            public ::testing::WithParamInterface<UnopenablePlace> {};
+
+TEST_P(UnopenablePlaceTest, IsExplainedOnceNeverCalledDamagedAndWrittenOnceItOpens) {
+  const UnopenablePlace& place = GetParam();
+  const fs::path folderPath = folder / "place";
+  const fs::path path = folderPath / "prefs.sqlite";
+  if (place.storedBefore) {
+    fs::create_directories(folderPath);
+    PreferenceStore before(path);
+    before.SetInt("stored", 7);
+  }
+  prefstest::BindingPermissionBits bits(folder.Path());
+  if (place.needsPermissionBits && !bits.Binds()) GTEST_SKIP() << bits.Why();
+  place.block(folderPath);
+  struct Unblock {
+    const UnopenablePlace& place;
+    const fs::path& folderPath;
+    bool done = false;
+    void operator()() {
+      if (!done) place.unblock(folderPath);
+      done = true;
+    }
+    ~Unblock() { (*this)(); }
+  } unblock{place, folderPath};
+
+  PreferenceStore store(path);
+  store.SetInt("fresh", 1);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(log.Count(LogType::Error), 3u + (place.seenAtStart ? 1u : 0u));  // one line a failure
+  EXPECT_EQ(LinesContaining(log, place.reason), 1u);                         // the reason once
+  EXPECT_TRUE(log.Contains(LogType::Error, "'" + path.string() + "'"));
+  EXPECT_EQ(LinesContaining(log, "not a readable preference database"), 0u);
+  EXPECT_EQ(LinesContaining(log, "moved"), 0u);
+
+  unblock();
+  ASSERT_TRUE(store.Flush());
+  EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
+  PreferenceStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("fresh"), 1);
+  EXPECT_EQ(reopened.GetInt("stored", -1), place.storedBefore ? 7 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnopenablePlaceTest, ::testing::ValuesIn(kUnopenablePlaces),
+                         [](const ::testing::TestParamInfo<UnopenablePlace>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(PreferenceStoreTest, ANewReasonForTheSameFailureIsExplainedAgain) {
+  const fs::path place = folder / "place";
+  PreferenceStore store(place / "prefs.sqlite");
+  store.SetInt("k", 1);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  WriteBytes(place, "a file where the folder should be");
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(log.Count(LogType::Error), 4u);
+  EXPECT_EQ(LinesContaining(log, "No such file or directory"), 1u);
+  EXPECT_EQ(LinesContaining(log, "Not a directory"), 1u);
 }
 
 }  // namespace
