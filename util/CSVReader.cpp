@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "engine/app/Application.h"
+#include "engine/log/Log.h"
+#include "engine/resources/ResourcePath.h"
 #include "foundation/debug/CustomDebug.h"
 #include "util/PathUtils.h"
 
@@ -116,8 +119,9 @@ bool CSVReader::SaveCSV(const engine::OrderedMap<std::string, std::string>& keys
 bool CSVReader::SaveLineToCSV(std::string_view key, std::string_view value, std::string_view fileName) {
   // The name comes from editor tools; it must not reach outside the texts folder.
   if (!IsPlainFileName(fileName)) {
-    CustomDebug::LogError("Refused the CSV file name \"" + std::string(fileName) +
-                          "\": it must be a plain name inside " + std::string(kTextsFolder));
+    // Straight to the engine log: an unsafe path is reported in every build, not only behind the gate.
+    engine::Log::Error("Refused the CSV file name \"" + std::string(fileName) +
+                       "\": it must be a plain name inside " + std::string(kTextsFolder));
     return false;
   }
   const std::string& dataPath = engine::Application::DataPath();
@@ -126,12 +130,18 @@ bool CSVReader::SaveLineToCSV(std::string_view key, std::string_view value, std:
                           "\": the data folder is not set");
     return false;
   }
-  const std::string folder = PathUtils::AppendPathComponent(dataPath, kTextsFolder);
-  const std::string path = PathUtils::AppendPathExtension(PathUtils::AppendPathComponent(folder, fileName),
-                                                          PathUtils::CSV_EXTENSION);
+  const std::string relative = PathUtils::AppendPathExtension(
+      PathUtils::AppendPathComponent(kTextsFolder, fileName), PathUtils::CSV_EXTENSION);
+  const std::string path = PathUtils::AppendPathComponent(dataPath, relative);
+  // Checked before any folder is made, so a linked folder that leads elsewhere gains nothing either.
+  const std::optional<std::filesystem::path> resolved = engine::ResourcePath::Confine(dataPath, relative);
+  if (!resolved) {
+    engine::Log::Error("Refused the CSV file \"" + path + "\": it would lead outside the data folder");
+    return false;
+  }
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  std::ofstream file(path, std::ios::binary | std::ios::app);
+  std::filesystem::create_directories(resolved->parent_path(), error);
+  std::ofstream file(*resolved, std::ios::binary | std::ios::app);
   file << key << ',' << value << '\n';
   file.close();
   if (!file) {

@@ -34,7 +34,8 @@ class CSVReader {
   // false when the file cannot be written.
   static bool SaveCSV(const engine::OrderedMap<std::string, std::string>& keysData, const std::string& path);
   // Appends to Resources/Texts/<fileName>.csv in the data folder (the project's Assets folder), creating
-  // the folder when needed. `fileName` must be a plain name: no separators, no "..".
+  // the folder when needed. `fileName` must be a plain name: no separators, no "..", and the file must not
+  // resolve outside the data folder through a symbolic link; a refusal is logged in every build.
   static bool SaveLineToCSV(std::string_view key, std::string_view value, std::string_view fileName);
 };
 

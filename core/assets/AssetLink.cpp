@@ -8,6 +8,7 @@
 #include "core/assets/GUIDMapper.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -147,9 +148,22 @@ bool AssetLink::IsLoaded() const {
 }
 
 bool AssetLink::MayLoad() {
-  if (!IsAssetExists() || engine::ResourcePath::IsSafe(*FullPath())) return true;
-  CustomDebug::LogError("AssetLink refused the path \"" + *FullPath() +
-                        "\": it would lead outside the project data folder");
+  if (!IsAssetExists()) return true;
+  if (!engine::ResourcePath::IsSafe(*FullPath()))
+    return Refuse("it would lead outside the project data folder");
+  // The engine's loader confines resource files itself; a streaming file is read from here.
+  if (IsStreamingAsset()) {
+    const std::string_view folder =
+        engine::FileRequest::LocalPath(engine::Application::StreamingAssetsPath());
+    if (!engine::ResourcePath::Confine(folder, *After(*FullPath(), STREAMING_ASSETS_FOLDER)))
+      return Refuse("it resolves outside the streaming-assets folder");
+  }
+  return true;
+}
+
+bool AssetLink::Refuse(std::string_view why) {
+  // Straight to the engine log: an unsafe path is reported in every build, not only behind the gate.
+  engine::Log::Error("AssetLink refused the path \"" + *FullPath() + "\": " + std::string(why));
   return false;
 }
 

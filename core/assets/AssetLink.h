@@ -5,7 +5,8 @@
 //
 // In asset files a link is written {"assetGUID": "<guid>"} or, without a GUID table,
 // {"fullPath": "Assets/Resources/Screens/Start.prefab"}. A path that would leave the project data folder
-// (rooted, "..", backslashes) is refused with a log line and loads nothing.
+// (rooted, "..", backslashes, or a streaming file that resolves outside its folder through a symbolic
+// link) is refused with an error in every build and loads nothing.
 
 #include <functional>
 #include <memory>
@@ -75,7 +76,9 @@ class AssetLink : public Asset {
   void GetWWWAsync(std::function<void(Request)> callback);
 
  private:
+  // False (logged in every build) for a path that would lead outside its folder.
   bool MayLoad();
+  bool Refuse(std::string_view why);
   // Runs `then` on the main thread once `isDone` holds, unless this link is gone by then.
   void WhenDone(std::function<bool()> isDone, std::function<void()> then);
   void FinishRequest(const Request& request);

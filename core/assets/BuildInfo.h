@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the build, from "Resources/build_info.json" under the data folder: one JSON object of
-// texts ("BuildNumber" and whatever else the build pipeline writes). Read on first use and kept.
+// texts ("BuildNumber" and whatever else the build pipeline writes). Read on first use and kept; a file
+// that resolves outside the data folder (a symbolic link elsewhere) is refused and reads as none.
 
 #include <optional>
 #include <string>

@@ -9,7 +9,9 @@
 
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
+#include "engine/log/Log.h"
 #include "engine/resources/FileRequest.h"
+#include "engine/resources/ResourcePath.h"
 #include "foundation/debug/CustomDebug.h"
 #include "foundation/json/JsonConvert.h"
 #include "util/PathUtils.h"
@@ -40,8 +42,8 @@ void GUIDMapper::RuntimeInitialize() {
 
 void GUIDMapper::Parse() {
   if (isParse) return;
-  const std::string path =
-      PathUtils::AppendPathComponent(engine::Application::StreamingAssetsPath(), GuidsFileName);
+  const std::string& folder = engine::Application::StreamingAssetsPath();
+  const std::string path = PathUtils::AppendPathComponent(folder, GuidsFileName);
   // A stopwatch for the log line only; nothing depends on it.
   const auto started = std::chrono::steady_clock::now();
   isParse = true;
@@ -52,7 +54,17 @@ void GUIDMapper::Parse() {
     });
   }
 
-  const std::optional<std::string> text = ReadTable(path);
+  // Without a folder there is no table: never one of the working directory.
+  const std::optional<std::filesystem::path> file =
+      folder.empty() ? std::nullopt
+                     : engine::ResourcePath::Confine(engine::FileRequest::LocalPath(folder), GuidsFileName);
+  if (!folder.empty() && !file) {
+    // Straight to the engine log: an unsafe path is reported in every build, not only behind the gate.
+    engine::Log::Error("GUIDMapper.Error refused the table : " + path +
+                       " (it resolves outside the streaming-assets folder)");
+    return;
+  }
+  const std::optional<std::string> text = file ? ReadTable(path, *file) : std::nullopt;
   if (!text) {
     CustomDebug::LogError("GUIDMapper.Error can't find file : " + path);
     return;
@@ -69,7 +81,7 @@ void GUIDMapper::Parse() {
                    std::to_string(guidMap.size()));
 }
 
-std::optional<std::string> GUIDMapper::ReadTable(const std::string& path) {
+std::optional<std::string> GUIDMapper::ReadTable(const std::string& path, const std::filesystem::path& file) {
   // Inside the application package the table is read through a file request, waited for in place.
   if (path.find(PathUtils::WWW_FILE_PREFIX) != std::string::npos) {
     std::shared_ptr<engine::FileRequest> request = engine::FileRequest::Get(path);
@@ -81,8 +93,8 @@ std::optional<std::string> GUIDMapper::ReadTable(const std::string& path) {
     return text;
   }
   std::error_code code;
-  if (!std::filesystem::is_regular_file(path, code)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(file, code)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

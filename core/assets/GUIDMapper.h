@@ -2,8 +2,10 @@
 // Turns the GUIDs that asset links hold into project paths, using the "guids" table the build places in
 // the streaming-assets folder: one JSON object from GUID text to project path
 // ("Assets/Resources/Levels/Level1.asset"). Parsed once per run, on first use or at start-up, whichever
-// comes first; a missing table is not retried and then no GUID is found.
+// comes first; a missing table is not retried and then no GUID is found. A table that resolves outside
+// the streaming-assets folder (a symbolic link elsewhere) is refused, with an error in every build.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +30,8 @@ class GUIDMapper {
   static bool IsParse() { return isParse; }
 
  private:
-  static std::optional<std::string> ReadTable(const std::string& path);
+  // `path` is the table's address, `file` where it resolves inside the streaming-assets folder.
+  static std::optional<std::string> ReadTable(const std::string& path, const std::filesystem::path& file);
 
   // Reset when the engine shuts down, so a new engine (in tests) reads its own table.
   static inline engine::OrderedMap<std::string, std::string> guidMap;

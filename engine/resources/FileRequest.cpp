@@ -25,6 +25,10 @@ std::shared_ptr<FileRequest> FileRequest::Get(std::string url) {
   return request;
 }
 
+std::string_view FileRequest::LocalPath(std::string_view url) {
+  return StartsWith(url, kFilePrefix) ? url.substr(kFilePrefix.size()) : url;
+}
+
 FileRequest::FileRequest(ConstructKey, std::string url) : url_(std::move(url)) {}
 
 FileRequest::~FileRequest() {
@@ -48,7 +52,7 @@ void FileRequest::Start() {
 }
 
 void FileRequest::Read() {
-  const std::string path = StartsWith(url_, kFilePrefix) ? url_.substr(kFilePrefix.size()) : url_;
+  const std::string path(LocalPath(url_));
   std::error_code code;
   if (path.empty() || !std::filesystem::is_regular_file(path, code)) {
     Finish({}, "file not found: " + path);

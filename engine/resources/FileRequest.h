@@ -31,6 +31,8 @@ class FileRequest {
 
   // Starts reading the file at `url`.
   static std::shared_ptr<FileRequest> Get(std::string url);
+  // The file path an address reads: what follows "file://", or a plain path as it is.
+  static std::string_view LocalPath(std::string_view url);
 
   FileRequest(ConstructKey, std::string url);
   ~FileRequest();

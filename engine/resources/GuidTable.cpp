@@ -36,8 +36,13 @@ void GuidTable::LoadIfNeeded() {
   projectPaths_.clear();
   if (file.empty()) return;
 
+  const std::optional<std::filesystem::path> resolved = ResourcePath::Confine(folder, kFileName);
+  if (!resolved) {
+    Log::Error("GUID table " + file + ": refused, it resolves outside the streaming-assets folder");
+    return;
+  }
   std::string problem;
-  std::optional<Variant> table = JsonFile::Read(file, problem);
+  std::optional<Variant> table = JsonFile::Read(*resolved, problem);
   if (!table) {
     Log::Error("GUID table " + file + ": " + problem);
     return;

@@ -1,8 +1,8 @@
 #pragma once
 // The build's table of asset GUIDs, as asset files use it for {"$guid": ...}: "<StreamingAssetsPath>/guids",
 // one JSON object from GUID text to project path ("Assets/Resources/Levels/Level1.asset"). Read on first
-// use and again when the streaming-assets folder changes; a missing or broken table is logged once and
-// knows no GUID.
+// use and again when the streaming-assets folder changes; a missing or broken table, or one that resolves
+// outside that folder, is logged once and knows no GUID.
 //
 // The system's GUIDMapper reads the same file for its asset links, with its own messages. Two small
 // readers of one file were chosen over a resolver the system installs into the engine: the engine then

@@ -19,27 +19,43 @@ std::string RefusedPath(std::string_view path) {
   return "refused the resource path \"" + std::string(path) + "\": it would leave the resources folder";
 }
 
+std::string LeadsOutside(std::string_view path) {
+  return "refused the resource path \"" + std::string(path) +
+         "\": its file resolves outside the data folder through a symbolic link";
+}
+
 std::string LastComponent(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+struct Lookup {
+  std::optional<std::filesystem::path> file;  // resolved, so what is read is what was checked
+  std::string name;                           // the file as asked for, for log lines
+  bool outside = false;
+};
+
+// The first extension with a file wins; one that resolves outside the data folder stops the search.
+Lookup Find(std::string_view path) {
+  Engine* engine = Engine::CurrentOrNull();
+  if (!engine || engine->GetApplication().DataPath().empty() || !ResourcePath::IsSafe(path)) return {};
+  const std::string& dataPath = engine->GetApplication().DataPath();
+  for (std::string_view extension : ResourceFiles::kExtensions) {
+    std::string relative = std::string(ResourceFiles::kFolder) + "/" + std::string(path) + ".";
+    relative += extension;
+    std::optional<std::filesystem::path> file = ResourcePath::Confine(dataPath, relative);
+    if (!file) return {std::nullopt, {}, true};
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(*file, ignored))
+      return {std::move(file), (std::filesystem::path(dataPath) / relative).generic_string(), false};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ResourceFiles::FileOf(std::string_view path) {
-  Engine* engine = Engine::CurrentOrNull();
-  if (!engine || engine->GetApplication().DataPath().empty() || !ResourcePath::IsSafe(path))
-    return std::nullopt;
-  const std::filesystem::path base =
-      std::filesystem::path(engine->GetApplication().DataPath()) / kFolder / path;
-  for (std::string_view extension : kExtensions) {
-    std::filesystem::path file = base;
-    file += ".";
-    file += extension;
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(file, ignored)) return file;
-  }
-  return std::nullopt;
+  return Find(path).file;
 }
 
 std::unique_ptr<Object> ResourceFiles::Load(std::string_view path) {
@@ -50,12 +66,16 @@ std::unique_ptr<Object> ResourceFiles::Load(std::string_view path) {
   }
   // Met again while it is being read: the cycle is reported where the reference is.
   if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) return nullptr;
-  const std::optional<std::filesystem::path> file = FileOf(path);
-  if (!file) return nullptr;
+  const Lookup found = Find(path);
+  if (found.outside) {
+    Log::Error("Resources: " + LeadsOutside(path));
+    return nullptr;
+  }
+  if (!found.file) return nullptr;
 
-  const std::string fileName = file->generic_string();
+  const std::string& fileName = found.name;
   std::string problem;
-  const std::optional<Variant> document = JsonFile::Read(*file, problem);
+  const std::optional<Variant> document = JsonFile::Read(*found.file, problem);
   if (!document) {
     Log::Error(fileName + ": " + problem);
     return nullptr;

@@ -2,7 +2,8 @@
 // The built-in resources on disk: "<DataPath>/Resources/<path>.<ext>", ext one of asset, prefab, json (in
 // that order), in the asset file format of AssetReader.h. The engine installs one as its last source, so
 // Resources::Load("Screens/Start") finds "assets/Resources/Screens/Start.prefab" when the data folder is
-// "assets". A path that would leave the folder ("..", rooted, backslashes) is refused with a log line.
+// "assets". A path that would leave the folder ("..", rooted, backslashes), or whose file resolves outside
+// the data folder through a symbolic link, is refused with a log line and never opened.
 
 #include <array>
 #include <filesystem>
@@ -25,7 +26,7 @@ class ResourceFiles final : public ResourceSource {
   // is broken (logged).
   std::unique_ptr<Object> Load(std::string_view path) override;
 
-  // The existing file that holds `path`, or none.
+  // The existing file that holds `path`, resolved; none when there is none inside the data folder.
   static std::optional<std::filesystem::path> FileOf(std::string_view path);
 
  private:

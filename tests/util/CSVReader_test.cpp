@@ -9,6 +9,7 @@
 
 #include "engine/app/ApplicationState.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -135,6 +136,25 @@ TEST_F(CSVWriterTest, SaveLineToCSVRefusesNamesThatLeaveTheTextsFolder) {
   }
   EXPECT_FALSE(fs::exists(root_ / "Resources"));
   EXPECT_FALSE(fs::exists(root_ / "Resources/escape.csv"));
+}
+
+TEST_F(CSVWriterTest, SaveLineToCSVRefusesFilesLinkedFromOutsideTheDataFolder) {
+  ASSERT_FALSE(root_.empty());
+  const testsupport::TempFolder outside;
+  const fs::path target = outside.Write("kept.csv", "kept\n");
+  fs::create_directories(root_ / "Resources/Texts");
+  fs::create_symlink(target, root_ / "Resources/Texts/en.csv");
+  EXPECT_FALSE(CSVReader::SaveLineToCSV("k", "v", "en"));
+  EXPECT_TRUE(LogSink().Contains(LogType::Error,
+                                 "Refused the CSV file \"" + (root_ / "Resources/Texts/en.csv").string()));
+
+  // A linked folder gains nothing either, not even a new file.
+  fs::remove_all(root_ / "Resources");
+  fs::create_directories(root_);
+  fs::create_directory_symlink(outside.Path(), root_ / "Resources");
+  EXPECT_FALSE(CSVReader::SaveLineToCSV("k", "v", "fr"));
+  EXPECT_EQ(Read(target), "kept\n");
+  EXPECT_FALSE(fs::exists(outside.Path() / "Texts"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ constexpr auto kPatience = 10s;  // a file read that takes this long has hung
 
 class AssetLinkTest : public testsupport::EngineTest {
  protected:
+  explicit AssetLinkTest(engine::EngineOptions options = {}) : EngineTest(options) {}
+
   void SetUp() override {
     Engine().GetApplication().SetDataPath(folder.PathText() + "/assets");
     Engine().GetApplication().SetStreamingAssetsPath(streaming());
@@ -225,6 +228,48 @@ TEST_F(AssetLinkTest, PathsLeadingOutOfTheDataFolderAreRefused) {
     EXPECT_EQ(link.GetWWW(), nullptr) << path;
     EXPECT_TRUE(Logged(LogType::Error, "AssetLink refused the path \"" + std::string(path) + "\"")) << path;
   }
+}
+
+// The debug gate is shut in a release build: refusing an unsafe path is still reported, the chatter is not.
+class AssetLinkReleaseTest : public AssetLinkTest {
+ protected:
+  AssetLinkReleaseTest() : AssetLinkTest(ReleaseBuild()) {}
+};
+
+TEST_F(AssetLinkReleaseTest, PathsThatResolveOutsideTheirFolderAreRefusedInEveryBuild) {
+  namespace fs = std::filesystem;
+  folder.Write("secret/leak.caf", "topsecret");
+  folder.Write("secret/Leak.asset", "topsecret");
+  fs::create_symlink(folder.Path() / "secret/leak.caf", folder.Path() / "assets/StreamingAssets/leak.caf");
+  fs::create_directory_symlink(folder.Path() / "secret", folder.Path() / "assets/StreamingAssets/Shared");
+  fs::create_symlink(folder.Path() / "secret/Leak.asset", folder.Path() / "assets/Resources/Leak.asset");
+  struct Case {
+    const char* path;
+    std::string logged;
+  };
+  const std::string outside = "\": it resolves outside the streaming-assets folder";
+  const Case cases[] = {
+      {"Assets/Resources/../../secret/Leak.asset", "AssetLink refused the path \"Assets/Resources/../../"},
+      {"Assets/StreamingAssets/leak.caf",
+       "AssetLink refused the path \"Assets/StreamingAssets/leak.caf" + outside},
+      {"Assets/StreamingAssets/Shared/leak.caf",
+       "AssetLink refused the path \"Assets/StreamingAssets/Shared/leak.caf" + outside},
+      // Resource files are confined by the engine's loader.
+      {"Assets/Resources/Leak.asset", "Resources: refused the resource path \"Leak\""},
+  };
+  for (const Case& c : cases) {
+    AssetLink link(c.path);
+    EXPECT_FALSE(link.GetAsset()) << c.path;
+    EXPECT_EQ(link.GetWWW(), nullptr) << c.path;
+    EXPECT_TRUE(Logged(LogType::Error, c.logged)) << c.path;
+  }
+  for (const engine::LogEntry& entry : LogSink().Entries())
+    EXPECT_EQ(entry.message.find("topsecret"), std::string::npos) << entry.message;
+
+  AssetLink unknown;
+  unknown.SetAssetGUID("g-unknown");
+  EXPECT_FALSE(unknown.GetAsset());
+  EXPECT_EQ(LogSink().Count(LogType::Info), 0u);  // the table's chatter stays behind the gate
 }
 
 TEST_F(AssetLinkTest, AGuidResolvesThroughTheTable) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/assets/BuildInfo.h"
 #include "engine/app/ApplicationState.h"
 #include "support/EngineTest.h"
@@ -15,6 +17,8 @@ using tapfit::GUIDMapper;
 
 class GUIDMapperTest : public testsupport::EngineTest {
  protected:
+  explicit GUIDMapperTest(engine::EngineOptions options = {}) : EngineTest(options) {}
+
   void SetUp() override {
     Engine().GetApplication().SetDataPath(folder.PathText() + "/assets");
     Engine().GetApplication().SetStreamingAssetsPath(folder.PathText() + "/assets/StreamingAssets");
@@ -86,6 +90,31 @@ TEST_F(GUIDMapperTest, BuildInfoReadsItsFileOnceUnderTheDataFolder) {
   EXPECT_EQ(BuildInfo::GetInfoByKey("Missing"), "");
   folder.Write("assets/Resources/build_info.json", R"({"BuildNumber": "43"})");
   EXPECT_EQ(BuildInfo::GetInfoByKey("BuildNumber"), "42");
+}
+
+// The debug gate is shut in a release build; a table or a build-info file linked from outside the data
+// folder is still refused with an error, and never read.
+class GUIDMapperReleaseTest : public GUIDMapperTest {
+ protected:
+  GUIDMapperReleaseTest() : GUIDMapperTest(ReleaseBuild()) {}
+};
+
+TEST_F(GUIDMapperReleaseTest, FilesLinkedFromOutsideAreRefusedInEveryBuild) {
+  namespace fs = std::filesystem;
+  folder.Write("outside/guids", R"({"a1": "Assets/Resources/Levels/Level1.asset"})");
+  folder.Write("outside/build_info.json", R"({"BuildNumber": "42"})");
+  fs::create_directories(folder.Path() / "assets/StreamingAssets");
+  fs::create_symlink(folder.Path() / "outside/guids", folder.Path() / "assets/StreamingAssets/guids");
+  fs::create_directory_symlink(folder.Path() / "outside", folder.Path() / "assets/Resources");
+
+  EXPECT_EQ(GUIDMapper::GUIDToAssetPath("a1"), std::nullopt);
+  EXPECT_TRUE(GUIDMapper::GuidMap().empty());
+  EXPECT_TRUE(LogSink().Contains(LogType::Error, "GUIDMapper.Error refused the table : " + folder.PathText() +
+                                                     "/assets/StreamingAssets/guids"));
+  EXPECT_EQ(BuildInfo::GetInfoByKey("BuildNumber"), "");
+  EXPECT_TRUE(LogSink().Contains(
+      LogType::Error, "BuildInfo refused " + folder.PathText() + "/assets/Resources/build_info.json"));
+  EXPECT_EQ(LogSink().Count(LogType::Info), 0u);
 }
 
 }  // namespace

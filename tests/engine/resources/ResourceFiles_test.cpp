@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,37 @@ TEST_F(ResourceFilesTest, PathsThatWouldLeaveTheResourcesFolderAreRefused) {
     EXPECT_FALSE(Resources::Load(path)) << path;
     EXPECT_TRUE(Logged("refused the resource path \"" + path + "\"")) << path;
   }
+}
+
+// A file or a folder linked from inside the data folder to one outside it: refused by where it resolves,
+// and the refusal names the asked-for path without a word of what the outside file holds.
+TEST_F(ResourceFilesTest, LinksThatResolveOutsideTheDataFolderAreRefusedUnread) {
+  namespace fs = std::filesystem;
+  folder.Write("outside/Secret.asset", "topsecret {\"$type\": \"RfSettings\"}");
+  folder.Write("outside/guids", "topsecret");
+  WriteResource("Config/Main.asset", R"({"$type": "RfSettings"})");
+  fs::create_symlink(folder.Path() / "outside/Secret.asset", folder.Path() / "assets/Resources/Secret.asset");
+  fs::create_directory_symlink(folder.Path() / "outside", folder.Path() / "assets/Resources/Shared");
+  fs::create_directories(folder.Path() / "assets/StreamingAssets");
+  fs::create_symlink(folder.Path() / "outside/guids", folder.Path() / "assets/StreamingAssets/guids");
+  // A link that stays inside is followed.
+  fs::create_symlink(folder.Path() / "assets/Resources/Config/Main.asset",
+                     folder.Path() / "assets/Resources/Alias.asset");
+  WriteResource("ByGuid.asset", R"({"$type": "RfSettings", "other": {"$guid": "g"}})");
+
+  for (const std::string path : {"Secret", "Shared/Secret"}) {
+    EXPECT_FALSE(Resources::Load(path)) << path;
+    EXPECT_TRUE(Logged("Resources: refused the resource path \"" + path +
+                       "\": its file resolves outside the data folder"))
+        << path;
+  }
+  EXPECT_TRUE(Resources::Load<RfSettings>("Alias"));
+  EXPECT_TRUE(Resources::Load<RfSettings>("ByGuid"));
+  EXPECT_TRUE(
+      Logged("GUID table " + folder.PathText() +
+             "/assets/StreamingAssets/guids: refused, it resolves outside the streaming-assets folder"));
+  for (const engine::LogEntry& entry : LogSink().Entries())
+    EXPECT_EQ(entry.message.find("topsecret"), std::string::npos) << entry.message;
 }
 
 class ResourceTemplateTest : public ResourceFilesTest {
