@@ -70,6 +70,20 @@ std::string ManagersSummary(const tapfit::ApplicationManager* application) {
   return std::to_string(count) + (count == 1 ? " manager" : " managers") + " (" + names + ")";
 }
 
+// Why the application did not start, or none when it did.
+std::optional<std::string> StartupProblem(const tapfit::ApplicationManager& application) {
+  using State = tapfit::ApplicationManager::StartupState;
+  switch (application.GetStartupState()) {
+    case State::Started:
+      return std::nullopt;
+    case State::Stopped:
+      return application.StartupStopReason();
+    case State::NotStarted:
+      break;
+  }
+  return std::string("the application object of \"") + kFirstScene + "\" never ran its creation";
+}
+
 struct Options {
   bool headless = false;
   int frames = 120;
@@ -118,6 +132,11 @@ int main(int argc, char** argv) {
   }
   const engine::Ref<tapfit::ApplicationManager> applicationManager = LoadFirstScene();
   if (!applicationManager) return 1;
+  // A stopped start-up leaves nothing to play; say why and fail, so scripts and CI notice.
+  if (const std::optional<std::string> problem = StartupProblem(*applicationManager)) {
+    std::fprintf(stderr, "tapfit: start-up stopped: %s\n", problem->c_str());
+    return 1;
+  }
   constexpr float kFrame = 1.0f / 60.0f;
   int frames = 0;
   while (frames < options.frames && !engine::Application::IsQuitRequested()) {

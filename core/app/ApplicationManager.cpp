@@ -42,6 +42,8 @@ void ApplicationManager::StartApplication() {
   CheckSuspendEvent(false);
   CheckApplicationVersion();
   ContentStorage::Instance().InitializatePools();
+  // Before the raise, so a listener already sees a started application.
+  startupState = StartupState::Started;
   OnApplicationStarted.Raise();
   LogSessionStartEvent();
 }
@@ -85,10 +87,10 @@ bool ApplicationManager::CreateManager(AlwaysExistingManagerType type) {
   return true;
 }
 
-void ApplicationManager::ReportBrokenEditorData(AlwaysExistingManagerType type,
-                                                std::string_view problem) const {
-  const std::string message =
-      "ApplicationManager: manager " + TypeName(type) + " " + std::string(problem) + "; start-up stopped";
+void ApplicationManager::ReportBrokenEditorData(AlwaysExistingManagerType type, std::string_view problem) {
+  startupState = StartupState::Stopped;
+  startupStopReason = "manager " + TypeName(type) + " " + std::string(problem);
+  const std::string message = "ApplicationManager: " + startupStopReason + "; start-up stopped";
   if (CustomDebug::Enable()) {
     CustomDebug::LogError(message, this);
   } else {

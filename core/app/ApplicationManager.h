@@ -12,6 +12,7 @@
 // whatever was created.
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,8 +46,20 @@ class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
   static inline engine::Event<> OnApplicationVersionChanged;
   static inline engine::Event<> OnEscapeButtonClicked;
 
+  // How far the creation sequence got, so the executable can tell a start-up that broken editor data
+  // stopped from one that completed (the application itself carries on either way).
+  enum class StartupState {
+    NotStarted,  // the creation sequence has not finished, or never ran (an inactive application object)
+    Started,     // OnApplicationStarted was raised
+    Stopped,     // broken editor data ended the sequence; see StartupStopReason
+  };
+
   // The managers created so far, by type (a read-only view for diagnostics and the run summary).
   const LoadedManagers& Managers() const { return loadedManagers; }
+  StartupState GetStartupState() const { return startupState; }
+  // What stopped the start-up ("manager GuiManager has no template in the content storage"); empty
+  // unless the state is Stopped.
+  const std::string& StartupStopReason() const { return startupStopReason; }
 
  protected:
   void Awake() override;
@@ -62,9 +75,9 @@ class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
   bool CreateManagers(const ManagerTypes& managerTypes);
   bool CreateManager(AlwaysExistingManagerType type);
   void StartApplication();
-  // Writes a start-up stop once in every build: through the debug gate when it is open, else straight
-  // to the engine log, since a stopped start-up must never pass silently.
-  void ReportBrokenEditorData(AlwaysExistingManagerType type, std::string_view problem) const;
+  // Records the stop and writes it once in every build: through the debug gate when it is open, else
+  // straight to the engine log, since a stopped start-up must never pass silently.
+  void ReportBrokenEditorData(AlwaysExistingManagerType type, std::string_view problem);
   Updater& UpdaterInstance();
 
   // Seams for the platform bridge and lifecycle handling, which arrive with the bridge.
@@ -88,6 +101,9 @@ class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
   LoadedManagers loadedManagers;
   Updater* updaterInstance = nullptr;  // fetched on first use; the Updater outlives every component
   bool shouldQuitApp = false;          // armed by a first Back press
+  // Run-time state only, not reflected: a copy of the application object starts afresh.
+  StartupState startupState = StartupState::NotStarted;
+  std::string startupStopReason;
 
   REFLECT_DERIVED(ApplicationManager, SingletonBehaviour<ApplicationManager>,
                   FIELD(preloadedManagerTypes, attr::SerializeField),

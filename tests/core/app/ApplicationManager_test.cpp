@@ -144,7 +144,17 @@ TEST_F(ApplicationTest, ManagersComeUpInListOrderEachInitialisedBeforeTheNextIsC
   // Created with a reset pose, whatever the template's own.
   EXPECT_EQ(root->GetChild(1)->LocalPosition(), engine::Vector3(0, 0, 0));
   EXPECT_EQ(application->Managers().size(), 3u);
+  EXPECT_EQ(application->GetStartupState(), ApplicationManager::StartupState::Started);
+  EXPECT_EQ(application->StartupStopReason(), "");
   EXPECT_EQ(LogSink().Count(LogType::Error), 0u);
+}
+
+TEST_F(ApplicationTest, AnApplicationObjectThatNeverRanItsCreationHasNotStarted) {
+  GameObject* object = GameObject::Create("Application");
+  object->SetActive(false);
+  ApplicationManager* application = object->AddComponent<ApplicationManager>();
+  EXPECT_EQ(application->GetStartupState(), ApplicationManager::StartupState::NotStarted);
+  EXPECT_EQ(Journal(), Lines{});
 }
 
 TEST_F(ApplicationTest, WithEmptyListsTheApplicationStillLoadsAndStartsAndFixesTheFrameSettings) {
@@ -159,7 +169,7 @@ TEST_F(ApplicationTest, WithEmptyListsTheApplicationStillLoadsAndStartsAndFixesT
 
 struct BrokenCase {
   const char* preloaded;
-  const char* expectedError;
+  const char* expectedReason;
   Lines expectedJournal;
   bool releaseBuild = false;
 };
@@ -176,7 +186,11 @@ TEST_P(BrokenEditorDataTest, StopsTheCreationSequenceWithAnErrorNamingTheType) {
   ASSERT_NE(application, nullptr);
   Step();
 
-  EXPECT_TRUE(LogSink().Contains(LogType::Error, GetParam().expectedError)) << GetParam().expectedError;
+  const std::string reason = GetParam().expectedReason;
+  EXPECT_TRUE(LogSink().Contains(LogType::Error, "ApplicationManager: " + reason + "; start-up stopped"))
+      << reason;
+  EXPECT_EQ(application->GetStartupState(), ApplicationManager::StartupState::Stopped);
+  EXPECT_EQ(application->StartupStopReason(), reason);
   EXPECT_EQ(Journal(), GetParam().expectedJournal);
   // Nothing half set up is left behind.
   EXPECT_EQ(application->GetTransform()->ChildCount(), 1);
@@ -185,22 +199,20 @@ TEST_P(BrokenEditorDataTest, StopsTheCreationSequenceWithAnErrorNamingTheType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenEditorDataTest,
-    ::testing::Values(
-        BrokenCase{
-            R"(["GuiManager", "Statistics", "TouchManager"])",
-            "ApplicationManager: manager Statistics has no template in the content storage; start-up stopped",
-            {"create AppProbeFirst", "init AppProbeFirst"}},
-        BrokenCase{R"(["GuiManager", "GuiManager", "TouchManager"])",
-                   "manager GuiManager is listed more than once",
-                   {"create AppProbeFirst", "init AppProbeFirst"}},
-        BrokenCase{R"(["GuiManager", "Scheduler", "TouchManager"])",
-                   "manager Scheduler has a template without an initialisable component",
-                   {"create AppProbeFirst", "init AppProbeFirst"}},
-        // The debug gate is shut in a release build, but a stopped start-up is still reported.
-        BrokenCase{R"(["GuiManager", "Statistics"])",
-                   "manager Statistics has no template",
-                   {"create AppProbeFirst", "init AppProbeFirst"},
-                   true}));
+    ::testing::Values(BrokenCase{R"(["GuiManager", "Statistics", "TouchManager"])",
+                                 "manager Statistics has no template in the content storage",
+                                 {"create AppProbeFirst", "init AppProbeFirst"}},
+                      BrokenCase{R"(["GuiManager", "GuiManager", "TouchManager"])",
+                                 "manager GuiManager is listed more than once",
+                                 {"create AppProbeFirst", "init AppProbeFirst"}},
+                      BrokenCase{R"(["GuiManager", "Scheduler", "TouchManager"])",
+                                 "manager Scheduler has a template without an initialisable component",
+                                 {"create AppProbeFirst", "init AppProbeFirst"}},
+                      // The debug gate is shut in a release build, but a stopped start-up is still reported.
+                      BrokenCase{R"(["GuiManager", "Statistics"])",
+                                 "manager Statistics has no template in the content storage",
+                                 {"create AppProbeFirst", "init AppProbeFirst"},
+                                 true}));
 
 // Receives the Updater's three calls: names to the journal, values kept here.
 class FrameProbe : public tapfit::IUpdatable, public tapfit::IFixedUpdatable, public tapfit::ILateUpdatable {

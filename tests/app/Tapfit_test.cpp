@@ -1,0 +1,141 @@
+// Runs the built tapfit on a copy of the shipped assets, broken in one way per case, and checks what a
+// script sees: the exit status and the lines on stderr.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ShippedAssets.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;  // the exit status, or -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+class TapfitTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy(testsupport::ShippedAssetsPath(), assets(), fs::copy_options::recursive); }
+
+  fs::path assets() const { return folder.Path() / "assets"; }
+
+  // A short headless run with the preference store kept in the temporary folder.
+  Outcome Start() const {
+    const std::string assetsDir = assets().string();
+    const std::string dataDir = (folder.Path() / "data").string();
+    const std::string outFile = (folder.Path() / "out.txt").string();
+    const std::string errFile = (folder.Path() / "err.txt").string();
+    std::vector<std::string> args = {TAPFIT_EXECUTABLE, "--headless", "--frames",   "2",
+                                     "--assets",        assetsDir,    "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+      argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome run;
+    if (spawned != 0) {
+      ADD_FAILURE() << "could not start " << argv[0];
+      return run;
+    }
+    int wait = 0;
+    if (waitpid(child, &wait, 0) == child && WIFEXITED(wait)) run.status = WEXITSTATUS(wait);
+    run.out = ReadAll(outFile);
+    run.err = ReadAll(errFile);
+    return run;
+  }
+
+  testsupport::TempFolder folder;
+};
+
+TEST_F(TapfitTest, TheShippedAssetsStartAndExitCleanly) {
+  const Outcome run = Start();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("tapfit: 2 frames, 5 managers"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("start-up stopped"), std::string::npos) << run.err;
+}
+
+TEST_F(TapfitTest, AStoppedStartUpExitsWithAnErrorAndOneLineSayingWhy) {
+  struct Case {
+    const char* name;
+    void (*breakAssets)(const fs::path& assets, const fs::path& outside);
+  };
+  const Case cases[] = {
+      {"malformed content storage",
+       [](const fs::path& assets, const fs::path&) {
+         std::ofstream(assets / "Resources/ContentStorage.asset", std::ios::trunc) << R"({"$type": )";
+       }},
+      {"empty content storage",
+       [](const fs::path& assets, const fs::path&) {
+         std::ofstream(assets / "Resources/ContentStorage.asset", std::ios::trunc);
+       }},
+      {"missing content storage",
+       [](const fs::path& assets, const fs::path&) {
+         fs::remove(assets / "Resources/ContentStorage.asset");
+       }},
+      {"content storage linked from outside",
+       [](const fs::path& assets, const fs::path& outside) {
+         fs::remove(assets / "Resources/ContentStorage.asset");
+         fs::create_symlink(outside, assets / "Resources/ContentStorage.asset");
+       }},
+      {"bad GUID table",
+       [](const fs::path& assets, const fs::path&) {
+         std::ofstream(assets / "StreamingAssets/guids", std::ios::trunc) << "[1, 2, 3]";
+       }},
+  };
+  const fs::path outside = folder.Write("outside.txt", "topsecret words");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(assets());
+    fs::copy(testsupport::ShippedAssetsPath(), assets(), fs::copy_options::recursive);
+    c.breakAssets(assets(), outside);
+
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::vector<std::string> reasons;
+    for (const std::string& line : Lines(run.err))
+      if (line.rfind("tapfit: start-up stopped: ", 0) == 0) reasons.push_back(line);
+    EXPECT_EQ(reasons,
+              std::vector<std::string>{
+                  "tapfit: start-up stopped: manager GuiManager has no template in the content storage"})
+        << run.err;
+    EXPECT_EQ(run.err.find("topsecret"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("frames"), std::string::npos) << run.out;
+  }
+}
+
+}  // namespace
