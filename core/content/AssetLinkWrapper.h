@@ -14,7 +14,9 @@ class AssetLinkWrapper {
   AssetLinkWrapper(const engine::Object* asset, bool usePool, int preInstantiateCount);
 
   AssetLink link;
-  // Copies to prepare in advance for the template's pool; nothing reads it at run time.
+  // Copies to prepare in advance for the template's pool; nothing reads it at run time. A negative
+  // count (bad editor data) is logged and taken as 0, by the constructor and when the content storage
+  // hands the entry out.
   int preInstantiateCount = 1;
   // Fetching the template also makes sure its pool exists.
   bool shouldUsePool = true;

@@ -1,5 +1,6 @@
 #include "core/content/ContentStorage.h"
 
+#include "core/pools/ObjectPool.h"
 #include "core/pools/PoolManager.h"
 #include "foundation/debug/CustomDebug.h"
 
@@ -45,6 +46,11 @@ AssetLinkWrapper* ContentStorage::NoStorage(const Key& key) {
 
 void ContentStorage::NoEntry(const Key& key) {
   CustomDebug::LogWarning("ContentStorage: no entry for " + key.Text());
+}
+
+void ContentStorage::BadPreInstantiateCount(AssetLinkWrapper& linkWrapper, const Key& key) {
+  linkWrapper.preInstantiateCount =
+      ObjectPool::ValidPreInstantiateCount(linkWrapper.preInstantiateCount, "ContentStorage: " + key.Text());
 }
 
 }  // namespace tapfit

@@ -95,6 +95,7 @@ class ContentStorage : public ScriptableSingleton<ContentStorage> {
     AssetLinkWrapper* wrapper = nullptr;
     if (!storage) return NoStorage(KeyOf(type));
     if (!TryGetLink<T>(storage.Get(), type, wrapper)) NoEntry(KeyOf(type));
+    if (wrapper && wrapper->preInstantiateCount < 0) BadPreInstantiateCount(*wrapper, KeyOf(type));
     return wrapper;
   }
 
@@ -109,6 +110,8 @@ class ContentStorage : public ScriptableSingleton<ContentStorage> {
                                                                        const Key& key);
   static AssetLinkWrapper* NoStorage(const Key& key);
   static void NoEntry(const Key& key);
+  // Logged once: the entry keeps the corrected count.
+  static void BadPreInstantiateCount(AssetLinkWrapper& linkWrapper, const Key& key);
 
   engine::Ref<CommonPrefabsStorage> commonPrefabsStorage;
   engine::Ref<AlwaysExistingManagersStorage> alwaysExistingManagersStorage;

@@ -29,8 +29,17 @@ void CallBack(engine::GameObject* go, Whole whole, Own own) {
 
 }  // namespace
 
+int ObjectPool::ValidPreInstantiateCount(int count, std::string_view owner) {
+  if (count >= 0) return count;
+  CustomDebug::LogWarning(std::string(owner) + ": preInstantiateCount " + std::to_string(count) +
+                          " is negative; using 0");
+  return 0;
+}
+
 void ObjectPool::Start() {
   Parent = GetTransform();
+  if (preInstantiateCount < 0)
+    preInstantiateCount = ValidPreInstantiateCount(preInstantiateCount, "ObjectPool " + Name());
   if (preInstantiateCount > 0 && !prefab) {
     CustomDebug::LogError("Missing prefab in pool : " + Name(), this);
     return;

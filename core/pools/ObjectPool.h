@@ -3,6 +3,7 @@
 // A copy carries a PoolableObjectInfo that links it to its pool.
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -25,10 +26,14 @@ class ObjectPool : public engine::Behaviour {
   engine::Ref<engine::GameObject> prefab;
   // Where returned copies are held; the pool's own transform once the pool has started.
   engine::Ref<engine::Transform> Parent;
-  // Copies made when the pool starts.
+  // Copies made when the pool starts; a negative count is logged and taken as 0.
   int preInstantiateCount = 0;
   // Make a new copy when the pool is empty.
   bool autoExtend = false;
+
+  // A count of copies to prepare, as editor data gives it: a negative one is bad data, logged as a
+  // warning naming `owner` and the field, and taken as 0.
+  static int ValidPreInstantiateCount(int count, std::string_view owner);
 
   // Copies in the pool after the last take or return.
   int CurrentCount() const { return currentCount; }

@@ -66,7 +66,9 @@ class ContentStorageTest : public testsupport::EngineTest {
                                                                 R"("}, "shouldUsePool": false},
           "Scheduler": {"link": {"assetGUID": ")" + std::string(kUnknownGuid) +
                                                                 R"("}},
-          "Statistics": {"link": {"fullPath": "Assets/Resources/Content/Settings.asset"}}}})");
+          "Statistics": {"link": {"fullPath": "Assets/Resources/Content/Settings.asset"}},
+          "TouchManager": {"link": {"assetGUID": ")" + std::string(kGuiGuid) +
+                                                                R"("}, "preInstantiateCount": -3}}})");
     folder.Write("assets/Resources/Content/Screens.asset", R"({"$type": "ScreensStorage",
         "prefabs": {"Start": {"link": {"fullPath": "Assets/Resources/Screens/Start.prefab"}}}})");
     folder.Write("assets/Resources/Managers/Game.prefab", R"({"$type": "GameObject", "name": "Game"})");
@@ -139,6 +141,25 @@ TEST_F(ContentStorageTest, WhatCannotBeFoundGivesNoneAndALogLine) {
   }
   EXPECT_TRUE(LogSink().Contains(LogType::Info, std::string("can't find path for Guid : ") + kUnknownGuid));
   EXPECT_EQ(PoolManager::InstanceIfExist(), nullptr);
+}
+
+TEST_F(ContentStorageTest, ANegativePreparedCountIsLoggedOnceAndTakenAsNone) {
+  EXPECT_TRUE(Storage().PrefabByType(AlwaysExistingManagerType::TouchManager));
+  EXPECT_TRUE(Storage().OriginalObjectByType(AlwaysExistingManagerType::TouchManager));
+  const std::string logged =
+      "ContentStorage: AlwaysExistingManagerType.TouchManager: preInstantiateCount -3 is negative; using 0";
+  EXPECT_TRUE(LogSink().Contains(LogType::Warning, logged));
+  EXPECT_EQ(LogSink().Count(LogType::Warning), 1u);
+  Ref<tapfit::AlwaysExistingManagersStorage> managers =
+      engine::Resources::Load<tapfit::AlwaysExistingManagersStorage>("Content/Managers");
+  ASSERT_TRUE(managers);
+  EXPECT_EQ(managers->Prefabs().at(AlwaysExistingManagerType::TouchManager).preInstantiateCount, 0);
+
+  // The same rule for an entry made in code.
+  const tapfit::AssetLinkWrapper made(managers.Get(), true, -1);
+  EXPECT_EQ(made.preInstantiateCount, 0);
+  EXPECT_TRUE(LogSink().Contains(
+      LogType::Warning, "AssetLinkWrapper of Managers: preInstantiateCount -1 is negative; using 0"));
 }
 
 TEST_F(ContentStorageTest, TheOriginalObjectIsTheLinkedAssetOfAnyKind) {

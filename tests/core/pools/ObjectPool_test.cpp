@@ -226,6 +226,24 @@ TEST_F(ObjectPoolTest, APoolStartsWithItsPreparedCopiesParked) {
   EXPECT_EQ(pool->CurrentCount(), 0);
 }
 
+TEST_F(ObjectPoolTest, ANegativePreparedCountIsLoggedAndTakenAsNone) {
+  std::unique_ptr<GameObject> bullet = MakeTemplate();
+  auto* pool = GameObject::Create("Bullets")->AddComponent<ObjectPool>();
+  pool->prefab = bullet.get();
+  pool->preInstantiateCount = -2;
+  auto* bare = GameObject::Create("Bare")->AddComponent<ObjectPool>();  // no template either
+  bare->preInstantiateCount = -1;
+  Step();
+
+  EXPECT_EQ(pool->preInstantiateCount, 0);
+  EXPECT_EQ(pool->GetStackLenght(), 0);
+  EXPECT_TRUE(LogSink().Contains(LogType::Warning,
+                                 "ObjectPool Bullets: preInstantiateCount -2 is negative; using 0"));
+  EXPECT_EQ(bare->preInstantiateCount, 0);
+  EXPECT_TRUE(LogSink().Contains(LogType::Warning, "ObjectPool Bare: preInstantiateCount -1 is negative"));
+  EXPECT_EQ(LogSink().Count(LogType::Error), 0u);
+}
+
 TEST_F(ObjectPoolTest, ACopyDestroyedWhileParkedIsNeverHandedOut) {
   std::unique_ptr<GameObject> bullet = MakeTemplate();
   GameObject* first = ObjectPoolHelper::Clone(bullet.get(), true, nullptr);
