@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/scheduler/Scheduler.h"
@@ -60,3 +61,26 @@ void BM_SchedulerPassFiringTasks(benchmark::State& state) {
 BENCHMARK(BM_SchedulerPassFiringTasks)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Scheduling 10,000 or 100,000 distinct repeating tasks, each call looking for an existing one first.
+void BM_SchedulerBuildTasks(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  const auto count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<engine::Engine>();
+    tapfit::Scheduler& scheduler = *tapfit::Scheduler::Instance();
+    std::vector<Ticker*> owners;
+    for (int i = 0; i < 100; ++i)
+      owners.push_back(engine::GameObject::Create("owner")->AddComponent<Ticker>());
+    state.ResumeTiming();
+    for (int i = 0; i < count; ++i) {
+      Ticker* owner = owners[static_cast<std::size_t>(i) % owners.size()];
+      scheduler.ScheduleMethod(owner, tapfit::Scheduler::Action([owner] { owner->Tick(); }), 1.0f, false);
+    }
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SchedulerBuildTasks)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -45,16 +45,15 @@ void Scheduler::ScheduleMethod(SchedulerTarget target, Action selector, float pI
                                bool isNeedUnscaledDeltaTime) {
   const float interval = Checked(pInterval, "interval");
   bool matched = false;
-  // A task cancelled since the last pass is on its way out; changing it would lose this request.
-  ForEachMatching(
-      [&](const SchedulerTask& task) { return !task.cancelled_ && task.Matches(target, selector); },
-      [&](SchedulerTask& task) {
-        CustomDebug::LogFormat("Scheduler: update interval for method {0} from: {1} to: {2}",
-                               CallbackText(task), task.interval_, interval);
-        task.interval_ = interval;
-        task.elapsed_ = 0;
-        matched = true;
-      });
+  index_.ForEach(target, selector, [&](SchedulerTask& task) {
+    // A task cancelled since the last pass is on its way out; changing it would lose this request.
+    if (task.cancelled_) return;
+    CustomDebug::LogFormat("Scheduler: update interval for method {0} from: {1} to: {2}", CallbackText(task),
+                           task.interval_, interval);
+    task.interval_ = interval;
+    task.elapsed_ = 0;
+    matched = true;
+  });
   if (matched) return;
   WarnIfItCannotRun(target, selector);
   Append(std::make_shared<SchedulerTask>(std::move(target), std::move(selector), interval,
@@ -73,14 +72,11 @@ void Scheduler::UnscheduleTask(const TaskPtr& unTask) {
 }
 
 void Scheduler::UnscheduleMethod(const SchedulerTarget& target, const Action& selector) {
-  ForEachMatching(
-      [&](const SchedulerTask& task) { return !task.cancelled_ && task.Matches(target, selector); },
-      [&](SchedulerTask& task) { UnscheduleTask(task.shared_from_this()); });
+  index_.ForEach(target, selector, [&](SchedulerTask& task) { UnscheduleTask(task.shared_from_this()); });
 }
 
 void Scheduler::UnscheduleAllMethodForTarget(const SchedulerTarget& target) {
-  ForEachMatching([&](const SchedulerTask& task) { return !task.cancelled_ && task.Matches(target); },
-                  [&](SchedulerTask& task) { UnscheduleTask(task.shared_from_this()); });
+  ForEachOfTarget(target, [&](SchedulerTask& task) { UnscheduleTask(task.shared_from_this()); });
 }
 
 void Scheduler::PauseMethod(const SchedulerTarget& target, const Action& selector) {
@@ -100,18 +96,20 @@ void Scheduler::UnpauseAllMethodForTarget(const SchedulerTarget& target) {
 }
 
 void Scheduler::SetPaused(const SchedulerTarget& target, const Action* selector, bool paused) {
-  ForEachMatching(
-      [&](const SchedulerTask& task) {
-        return selector ? task.Matches(target, *selector) : task.Matches(target);
-      },
-      [&](SchedulerTask& task) { task.paused_ = paused; });
+  const auto set = [&](SchedulerTask& task) { task.paused_ = paused; };
+  if (selector) {
+    index_.ForEach(target, *selector, set);
+  } else {
+    ForEachOfTarget(target, set);
+  }
 }
 
-template <class Match, class Op>
-void Scheduler::ForEachMatching(Match&& match, Op&& op) {
+// Active tasks first, then pending ones: the order they were added in, as the index keeps it too.
+template <class Op>
+void Scheduler::ForEachOfTarget(const SchedulerTarget& target, Op&& op) {
   for (TaskList* list : {&schedulers, &addList}) {
     for (const TaskPtr& task : *list) {
-      if (match(*task)) op(*task);
+      if (task->Matches(target)) op(*task);
     }
   }
 }
@@ -120,6 +118,7 @@ void Scheduler::Append(const TaskPtr& task) {
   task->owner_ = engine::Ref<Scheduler>(this);
   task->position_ = addList.insert(addList.end(), task);
   task->place_ = SchedulerTask::Place::Pending;
+  index_.Add(*task);
 }
 
 void Scheduler::Update() {
@@ -185,6 +184,7 @@ void Scheduler::RunTasks() {
 
 void Scheduler::Drop(TaskList::iterator position) {
   (*position)->place_ = SchedulerTask::Place::None;
+  index_.Remove(**position);
   schedulers.erase(position);
 }
 
@@ -197,6 +197,7 @@ void Scheduler::OnDestroy() {
   schedulers.clear();
   addList.clear();
   removeList.clear();
+  index_.Clear();
   for (TaskList* list : {&active, &pending}) {
     for (const TaskPtr& task : *list)
       task->place_ = SchedulerTask::Place::None;

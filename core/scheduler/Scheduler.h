@@ -14,6 +14,7 @@
 
 #include "core/scheduler/SchedulerTarget.h"
 #include "core/scheduler/SchedulerTask.h"
+#include "core/scheduler/detail/TaskIndex.h"
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/event/Delegate.h"
 #include "engine/reflect/Reflect.h"
@@ -64,8 +65,8 @@ class Scheduler : public SingletonBehaviour<Scheduler> {
   void ApplyRemovals();
   void RunTasks();
   void Drop(TaskList::iterator position);
-  template <class Match, class Op>
-  void ForEachMatching(Match&& match, Op&& op);
+  template <class Op>
+  void ForEachOfTarget(const SchedulerTarget& target, Op&& op);
   void SetPaused(const SchedulerTarget& target, const Action* selector, bool paused);
   static float Checked(float seconds, const char* what);
 
@@ -73,6 +74,8 @@ class Scheduler : public SingletonBehaviour<Scheduler> {
   TaskList addList;     // scheduled since the last pass
   // Cancelled since the last pass. A vector: its capacity stays, so cancelling allocates nothing once warm.
   std::vector<TaskPtr> removeList;
+  // Every task of the lists above by target and callback, so naming one is not a scan.
+  detail::TaskIndex index_;
 
   bool running_ = false;  // a pass is calling tasks
   // During a pass: where OnDestroy leaves the tasks, so the running callback is not freed under itself.

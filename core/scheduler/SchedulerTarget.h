@@ -3,7 +3,9 @@
 // any other object named by its address, or none. An engine object is held by its instance id and life
 // token, so matching never reads a destroyed object and the scheduler can tell that its owner is gone.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -47,6 +49,10 @@ class SchedulerTarget {
 
   // The same object; none matches none, as cancelling by an empty target must reach empty-target tasks.
   bool operator==(const SchedulerTarget& other) const { return kind_ == other.kind_ && key_ == other.key_; }
+  // Agrees with ==.
+  std::size_t Hash() const {
+    return std::hash<std::uint64_t>()(key_ * 4 + static_cast<std::uint64_t>(kind_));
+  }
 
  private:
   enum class Kind : std::uint8_t { None, EngineObject, Address };

@@ -14,6 +14,9 @@
 namespace tapfit {
 
 class Scheduler;
+namespace detail {
+class TaskIndex;
+}
 
 class SchedulerTask : public std::enable_shared_from_this<SchedulerTask> {
  public:
@@ -50,11 +53,9 @@ class SchedulerTask : public std::enable_shared_from_this<SchedulerTask> {
 
  private:
   friend class Scheduler;
+  friend class detail::TaskIndex;
 
   bool Matches(const SchedulerTarget& target) const { return target_ == target; }
-  bool Matches(const SchedulerTarget& target, const Action& method) const {
-    return target_ == target && method_ == method;
-  }
   bool ReachedInterval() const;
 
   SchedulerTarget target_;
@@ -73,6 +74,10 @@ class SchedulerTask : public std::enable_shared_from_this<SchedulerTask> {
   std::list<std::shared_ptr<SchedulerTask>>::iterator position_;  // valid unless place_ is None
   Place place_ = Place::None;
   bool cancelled_ = false;  // waiting in the owner's remove list
+  // The owner's chain of tasks with this target and callback.
+  SchedulerTask* indexPrev_ = nullptr;
+  SchedulerTask* indexNext_ = nullptr;
+  bool indexed_ = false;
 };
 
 }  // namespace tapfit

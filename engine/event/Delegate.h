@@ -2,7 +2,9 @@
 // A callable with an identity. Two delegates bound to the same object and member function are equal;
 // a delegate made from a lambda equals its copies only. This is what lets a subscriber remove itself.
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -57,10 +59,26 @@ class Delegate<R(Args...)> {
            std::memcmp(storage_, other.storage_, sizeof(storage_)) == 0;
   }
 
+  // Equal delegates hash alike, so a delegate can key a hash table.
+  std::size_t Hash() const {
+    std::uintptr_t words[kStorageSize / sizeof(std::uintptr_t)];
+    std::memcpy(words, storage_, sizeof(storage_));
+    std::size_t hash = Mix(0, reinterpret_cast<std::uintptr_t>(invoke_));
+    hash = Mix(hash, reinterpret_cast<std::uintptr_t>(object_));
+    hash = Mix(hash, reinterpret_cast<std::uintptr_t>(callable_.get()));
+    for (std::uintptr_t word : words)
+      hash = Mix(hash, word);
+    return hash;
+  }
+
  private:
   using Invoker = R (*)(const Delegate&, Args&&...);
   // Member function pointers are at most two words on the ABIs we build for.
   static constexpr std::size_t kStorageSize = 2 * sizeof(void*);
+
+  static std::size_t Mix(std::size_t hash, std::uintptr_t value) {
+    return hash ^ (std::hash<std::uintptr_t>()(value) + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2));
+  }
 
   template <class P>
   void Store(P pointer) {
@@ -97,3 +115,8 @@ class Delegate<R(Args...)> {
 };
 
 }  // namespace engine
+
+template <class R, class... Args>
+struct std::hash<engine::Delegate<R(Args...)>> {
+  std::size_t operator()(const engine::Delegate<R(Args...)>& delegate) const { return delegate.Hash(); }
+};

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/scheduler/SchedulerManager.h"
@@ -305,6 +306,49 @@ TEST_F(SchedulerTest, CancellingMatchesTheTargetAndAnEqualCallback) {
   EXPECT_EQ(a.fired, (Frames{1, 1, 2, 3}));
   EXPECT_EQ(a.other, (Frames{1, 1, 2, 2}));
   EXPECT_EQ(scheduler.ActiveTaskCount(), 1u);
+}
+
+TEST_F(SchedulerTest, TasksOfOneTargetAndCallbackAreReachedInTheOrderAddedAfterOneLeaves) {
+  scheduler.CallMethodWithDelay(&a, FireOf(a), 1.0f, false);
+  scheduler.CallMethodWithDelay(&a, FireOf(a), 0.5f, false);  // fires first and leaves from the middle
+  scheduler.CallMethodWithDelay(&a, FireOf(a), 1.5f, false);
+  Step(31);
+  EXPECT_EQ(a.fired, Frames{30});
+  LogSink().Clear();
+  scheduler.ScheduleMethod(&a, FireOf(a), 0.25f, false);  // restarts both that are left, adds none
+  std::vector<std::string> lines;
+  for (const engine::LogEntry& entry : LogSink().Entries())
+    lines.push_back(entry.message);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Scheduler: update interval for method Action of a from: 1 to: 0.25",
+                       "Scheduler: update interval for method Action of a from: 1.5 to: 0.25",
+                   }));
+  Step(20);
+  EXPECT_EQ(a.fired, (Frames{30, 46, 46}));
+  EXPECT_EQ(scheduler.ActiveTaskCount(), 0u);
+}
+
+TEST_F(SchedulerTest, MethodWhoseTaskIsGoneIsScheduledAnew) {
+  // Gone by cancelling, by its one shot, and with its destroyed target.
+  Owner* doomed = MakeOwner("doomed");
+  scheduler.ScheduleMethod(&a, FireOf(a), 0.5f, false);
+  scheduler.CallMethodWithDelay(&a, OtherOf(a), 0.0f, false);
+  scheduler.ScheduleMethod(doomed, FireOf(a));
+  Step(1);
+  scheduler.UnscheduleMethod(&a, FireOf(a));
+  engine::Destroy(doomed->GetGameObject());
+  Step(2);
+  EXPECT_EQ(scheduler.ActiveTaskCount(), 0u);
+
+  LogSink().Clear();
+  scheduler.ScheduleMethod(&a, FireOf(a), 0.5f, false);
+  scheduler.ScheduleMethod(&a, OtherOf(a), 0.5f, false);
+  scheduler.ScheduleMethod(&b, FireOf(a), 0.5f, false);   // a new target with the old callback
+  EXPECT_EQ(LogSink().Count(engine::LogType::Info), 0u);  // nothing left to update
+  EXPECT_EQ(scheduler.PendingTaskCount(), 3u);
+  Step(30);
+  EXPECT_EQ(a.fired, (Frames{1, 2, 33, 33}));  // the new tasks of a and b
+  EXPECT_EQ(a.other, (Frames{1, 33}));
 }
 
 class Interfaced : public engine::Behaviour, public tapfit::IUpdatable {

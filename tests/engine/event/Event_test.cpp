@@ -1,5 +1,6 @@
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,32 @@ TEST(DelegateTest, EqualityByObjectAndMethodOrByCopiedCallable) {
   EXPECT_NE(D(lambda), fromLambda);  // a second delegate from the same lambda is a new identity
   EXPECT_FALSE(D());
   EXPECT_THROW(D()(1), engine::NullReferenceError);
+}
+
+TEST(DelegateTest, HashAgreesWithEquality) {
+  Counter a, b;
+  using D = Delegate<void(int)>;
+  auto lambda = [](int) {};
+  const D fromLambda(lambda);
+  const std::vector<D> delegates = {D(&a, &Counter::Hit),
+                                    D(&a, &Counter::Hit),
+                                    D(&b, &Counter::Hit),
+                                    D(&a, &Counter::Other),
+                                    D(&FreeHit),
+                                    D(&FreeHit),
+                                    fromLambda,
+                                    D(fromLambda),
+                                    D(lambda),
+                                    D()};
+  std::unordered_set<D> distinct;
+  for (const D& delegate : delegates) {
+    distinct.insert(delegate);
+    for (const D& other : delegates) {
+      if (delegate != other) continue;
+      EXPECT_EQ(delegate.Hash(), other.Hash());
+    }
+  }
+  EXPECT_EQ(distinct.size(), 7u);
 }
 
 TEST(EventTest, RaiseCallsInSubscriptionOrderAndNothingWhenEmpty) {
