@@ -1,12 +1,13 @@
 #include "core/scheduler/Scheduler.h"
 
 #include <cmath>
-#include <exception>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Ref.h"
+#include "engine/object/Guarded.h"
 #include "engine/time/Time.h"
 #include "foundation/debug/CustomDebug.h"
 
@@ -17,6 +18,11 @@ namespace {
 std::string CallbackText(const SchedulerTask& task) {
   if (const engine::Object* target = task.Target().EngineObject()) return "Action of " + target->Name();
   return "Action";
+}
+
+// A callback's failure is a diagnostic of the system like any other: it goes through the debug gate.
+void ReportThroughGate(std::string_view message, const engine::Object* context) {
+  CustomDebug::LogError(message, context);
 }
 
 void WarnIfItCannotRun(const SchedulerTarget& target, const SchedulerTask::Action& selector) {
@@ -167,14 +173,10 @@ void Scheduler::RunTasks() {
       it = next;
       continue;
     }
-    try {
-      task.CustomUpdate(task.isNeedUnscaledDeltaTime_ ? unscaledDeltaTime : deltaTime);
-    } catch (const std::exception& error) {
-      CustomDebug::LogError(std::string("Scheduler: a scheduled callback threw: ") + error.what(),
-                            self.Get());
-    } catch (...) {
-      CustomDebug::LogError("Scheduler: a scheduled callback threw an unknown exception", self.Get());
-    }
+    engine::Guarded(
+        self, "Scheduler: a scheduled callback",
+        [&] { task.CustomUpdate(task.isNeedUnscaledDeltaTime_ ? unscaledDeltaTime : deltaTime); },
+        &ReportThroughGate);
     if (!self) return;  // a callback destroyed the scheduler outright; `graveyard` holds its tasks
     it = next;
   }

@@ -1,7 +1,6 @@
 #include "engine/object/FrameLoop.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -173,14 +172,7 @@ void FrameLoop::Resume(RoutineState& state) {
     top.promise().wait = WaitRequest{};
     top.resume();
     if (top.promise().error) {
-      const Object* context = static_cast<const Behaviour*>(state.owner);
-      try {
-        std::rethrow_exception(top.promise().error);
-      } catch (const std::exception& error) {
-        Log::Error(std::string("Coroutine threw: ") + error.what(), context);
-      } catch (...) {
-        Log::Error("Coroutine threw an unknown exception", context);
-      }
+      ReportGameError(static_cast<const Behaviour*>(state.owner), "Coroutine", top.promise().error);
       state.finished = true;
       return;
     }

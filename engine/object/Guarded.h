@@ -1,22 +1,52 @@
 #pragma once
-// Runs game code so that an exception costs only that call, logged as a script error would be;
-// the frame goes on.
+// Runs game code so that an exception costs only that call, logged as a script error would be
+// ("<what> threw: <message>"); the frame goes on.
 
 #include <exception>
 #include <string>
+#include <string_view>
 
+#include "engine/base/Ref.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
-template <class F>
-void Guarded(const Object* context, const char* what, F&& call) {
+// Where a failure is written: the engine log, unless the caller has a log gate of its own.
+using GuardReport = void (*)(std::string_view message, const Object* context);
+
+namespace detail {
+
+inline const Object* GuardContext(const Object* context) {
+  return context;
+}
+// Read when the error is logged: the call may have destroyed the object.
+template <class T>
+const Object* GuardContext(const Ref<T>& context) {
+  return context.Get();
+}
+
+}  // namespace detail
+
+// Logs an exception raised by game code: one caught by Guarded, or one carried out of the call (a
+// coroutine's). `context` is an engine object, nullptr, or a Ref when the call may destroy its object.
+template <class Context>
+void ReportGameError(const Context& context, const char* what, const std::exception_ptr& error,
+                     GuardReport report = &Log::Error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& thrown) {
+    report(std::string(what) + " threw: " + thrown.what(), detail::GuardContext(context));
+  } catch (...) {
+    report(std::string(what) + " threw an unknown exception", detail::GuardContext(context));
+  }
+}
+
+template <class Context, class F>
+void Guarded(const Context& context, const char* what, F&& call, GuardReport report = &Log::Error) {
   try {
     call();
-  } catch (const std::exception& error) {
-    Log::Error(std::string(what) + " threw: " + error.what(), context);
   } catch (...) {
-    Log::Error(std::string(what) + " threw an unknown exception", context);
+    ReportGameError(context, what, std::current_exception(), report);
   }
 }
 

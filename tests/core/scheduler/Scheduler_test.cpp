@@ -428,6 +428,22 @@ TEST_F(SchedulerTest, DestroyingTheSchedulerFromACallbackEndsThePassSafely) {
   EXPECT_EQ(Scheduler::InstanceIfExist(), nullptr);
 }
 
+TEST_F(SchedulerTest, CallbackThatDestroysTheSchedulerAndThrowsIsLoggedWithoutItsContext) {
+  scheduler.CallMethodWithDelay(&a, Action([&] {
+    engine::DestroyImmediate(scheduler.GetGameObject());
+    throw std::runtime_error("after the end");
+  }),
+                                0.0f, false);
+  Step(1);
+  const std::vector<engine::LogEntry> entries = LogSink().Entries();
+  ASSERT_EQ(LogSink().Count(engine::LogType::Error), 1u);
+  for (const engine::LogEntry& entry : entries) {
+    if (entry.type != engine::LogType::Error) continue;
+    EXPECT_EQ(entry.message, "Scheduler: a scheduled callback threw: after the end");
+    EXPECT_FALSE(entry.context);
+  }
+}
+
 // ---- SchedulerTask on its own ----
 
 TEST_F(SchedulerTest, RemainingTimeCountsDownWithinZeroAndTheInterval) {
