@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace {
 
@@ -27,13 +27,7 @@ void BM_FrameWith10kUpdatingComponents(benchmark::State& state) {
     engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
   engine.Step(1.0f / 60);  // starts them
   engine.Step(1.0f / 60);
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    engine.Step(1.0f / 60);
-    allocations += scope.Count();
-  }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+  bench::CountingLoop(state, "allocs/frame", [&] { engine.Step(1.0f / 60); });
 }
 BENCHMARK(BM_FrameWith10kUpdatingComponents)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,6 @@
 #include <rapidjson/writer.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Variant.h"
 #include "foundation/json/JsonConvert.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace json_bench {
 
@@ -100,9 +99,11 @@ const std::string& Document() {
   return text;
 }
 
-void Finish(benchmark::State& state, std::uint64_t allocations) {
+// Times `body` per document and counts its allocations.
+template <class Body>
+void Measure(benchmark::State& state, Body&& body) {
+  bench::CountingLoop(state, "allocs/op", body);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
-  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
 
 // --- Ours
@@ -110,28 +111,20 @@ void Finish(benchmark::State& state, std::uint64_t allocations) {
 void BM_JsonTypedWrite_Ours(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const Catalog catalog = MakeCatalog();
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
+  Measure(state, [&] {
     std::string text = tapfit::JsonConvert::SerializeObject(catalog);
     benchmark::DoNotOptimize(text.data());
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonTypedWrite_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonTypedRead_Ours(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const std::string& text = Document();
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
+  Measure(state, [&] {
     auto catalog = tapfit::JsonConvert::DeserializeObject<Catalog>(text);
     benchmark::DoNotOptimize(catalog);
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonTypedRead_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -139,100 +132,54 @@ void BM_JsonGenericWrite_Ours(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const engine::Variant tree =
       tapfit::JsonConvert::DeserializeObject(Document(), tapfit::JSONParser::objectType());
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
+  Measure(state, [&] {
     std::string text = tapfit::JsonConvert::SerializeObject(tree);
     benchmark::DoNotOptimize(text.data());
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonGenericWrite_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonGenericRead_Ours(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   const std::string& text = Document();
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
+  Measure(state, [&] {
     engine::Variant tree = tapfit::JsonConvert::DeserializeObject(text, tapfit::JSONParser::objectType());
     benchmark::DoNotOptimize(tree);
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonGenericRead_Ours)->Unit(benchmark::kMicrosecond);
 
 // The engine's strict reader, which the asset files go through.
 void BM_JsonStrictRead_Ours(benchmark::State& state) {
   const std::string& text = Document();
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
+  Measure(state, [&] {
     engine::Variant tree = engine::JsonReader::Parse(text);
     benchmark::DoNotOptimize(tree);
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonStrictRead_Ours)->Unit(benchmark::kMicrosecond);
 
-// --- RapidJSON, DOM
-
-// RapidJSON allocates through malloc, which the counter does not see: count its blocks here.
-class CountingMallocAllocator {
- public:
-  static constexpr bool kNeedFree = true;
-  void* Malloc(std::size_t size) {
-    if (size == 0) return nullptr;
-    bench::CountAllocation();
-    return std::malloc(size);
-  }
-  void* Realloc(void* block, std::size_t, std::size_t size) {
-    if (size == 0) {
-      std::free(block);
-      return nullptr;
-    }
-    bench::CountAllocation();
-    return std::realloc(block, size);
-  }
-  static void Free(void* block) { std::free(block); }
-  bool operator==(const CountingMallocAllocator&) const { return true; }
-  bool operator!=(const CountingMallocAllocator&) const { return false; }
-};
-using RapidDocument =
-    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<CountingMallocAllocator>,
-                               CountingMallocAllocator>;
-using RapidBuffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, CountingMallocAllocator>;
+// --- RapidJSON, DOM (its allocator calls malloc, which the counter sees)
 
 void BM_JsonRead_RapidJson(benchmark::State& state) {
   const std::string& text = Document();
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    RapidDocument document;
+  Measure(state, [&] {
+    rapidjson::Document document;
     document.Parse(text.data(), text.size());
     benchmark::DoNotOptimize(document.IsObject());
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonRead_RapidJson)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonWrite_RapidJson(benchmark::State& state) {
-  RapidDocument document;
+  rapidjson::Document document;
   document.Parse(Document().data(), Document().size());
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    RapidBuffer buffer;
-    rapidjson::Writer<RapidBuffer> writer(buffer);
+  Measure(state, [&] {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     document.Accept(writer);
     benchmark::DoNotOptimize(buffer.GetString());
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonWrite_RapidJson)->Unit(benchmark::kMicrosecond);
 
@@ -240,27 +187,19 @@ BENCHMARK(BM_JsonWrite_RapidJson)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonRead_Nlohmann(benchmark::State& state) {
   const std::string& text = Document();
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
+  Measure(state, [&] {
     nlohmann::json document = nlohmann::json::parse(text);
     benchmark::DoNotOptimize(document.is_object());
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonRead_Nlohmann)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonWrite_Nlohmann(benchmark::State& state) {
   const nlohmann::json document = nlohmann::json::parse(Document());
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
+  Measure(state, [&] {
     std::string text = document.dump();
     benchmark::DoNotOptimize(text.data());
-    allocations += scope.Count();
-  }
-  Finish(state, allocations);
+  });
 }
 BENCHMARK(BM_JsonWrite_Nlohmann)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace {
 
@@ -42,20 +42,26 @@ void BuildPile() {
 
 void BM_Settle500BodiesFor10Seconds(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto engine = std::make_unique<engine::Engine>();
+  std::unique_ptr<engine::Engine> engine;
+  const auto build = [&] {
+    engine.reset();  // one engine at a time
+    engine = std::make_unique<engine::Engine>();
     BuildPile();
-    state.ResumeTiming();
-    bench::AllocationScope scope;
-    for (int step = 0; step < kSettleSteps; ++step)
-      engine->Step(kFixed);
-    state.PauseTiming();
-    state.counters["allocs/step"] = static_cast<double>(scope.Count()) / kSettleSteps;
-    state.counters["pairs"] = engine::PhysicsWorld::Current().ContactPairCount();
-    engine.reset();
-    state.ResumeTiming();
-  }
+  };
+  double pairs = 0;
+  build();
+  bench::CountingLoop(
+      state, "allocs/step",
+      [&] {
+        for (int step = 0; step < kSettleSteps; ++step)
+          engine->Step(kFixed);
+      },
+      [&] {
+        pairs = static_cast<double>(engine::PhysicsWorld::Current().ContactPairCount());
+        build();
+      },
+      kSettleSteps);
+  state.counters["pairs"] = pairs;
   state.counters["steps"] = kSettleSteps;
 }
 BENCHMARK(BM_Settle500BodiesFor10Seconds)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -66,13 +72,7 @@ void BM_SettledPileStep(benchmark::State& state) {
   BuildPile();
   for (int step = 0; step < kSettleSteps; ++step)
     engine.Step(kFixed);
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    engine.Step(kFixed);
-    allocations += scope.Count();
-  }
-  state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+  bench::CountingLoop(state, "allocs/step", [&] { engine.Step(kFixed); });
 }
 BENCHMARK(BM_SettledPileStep)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace {
 
@@ -88,20 +88,16 @@ BENCHMARK(BM_PreferenceStoreFlushOneChangedKey)->Unit(benchmark::kMicrosecond)->
 void BM_PreferenceStoreSetIntInMemory(benchmark::State& state) {
   engine::PreferenceStore store;
   std::vector<std::string> keys = FillStore(store, 1000, 0);
-  std::uint64_t allocations = 0;
   std::int32_t value = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    for (const std::string& key : keys)
-      store.SetInt(key, ++value);
-    allocations += scope.Count();
-    state.PauseTiming();
-    store.Flush();  // memory only: clears the change list so each round starts alike
-    state.ResumeTiming();
-  }
+  bench::CountingLoop(
+      state, "allocs/set",
+      [&] {
+        for (const std::string& key : keys)
+          store.SetInt(key, ++value);
+      },
+      [&] { store.Flush(); },  // memory only: clears the change list so each round starts alike
+      static_cast<double>(keys.size()));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
-  state.counters["allocs/set"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                    static_cast<double>(state.iterations() * keys.size()));
 }
 BENCHMARK(BM_PreferenceStoreSetIntInMemory)->Unit(benchmark::kMicrosecond);
 
@@ -109,38 +105,31 @@ void BM_PreferenceStoreSetStringInMemory(benchmark::State& state) {
   engine::PreferenceStore store;
   std::vector<std::string> keys = FillStore(store, 1000, 0);
   const std::string value = "a value longer than the small-string buffer";
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    for (const std::string& key : keys)
-      store.SetString(key, value);
-    allocations += scope.Count();
-    state.PauseTiming();
-    store.Flush();
-    state.ResumeTiming();
-  }
+  bench::CountingLoop(
+      state, "allocs/set",
+      [&] {
+        for (const std::string& key : keys)
+          store.SetString(key, value);
+      },
+      [&] { store.Flush(); }, static_cast<double>(keys.size()));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
-  state.counters["allocs/set"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                    static_cast<double>(state.iterations() * keys.size()));
 }
 BENCHMARK(BM_PreferenceStoreSetStringInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_PreferenceStoreGetInMemory(benchmark::State& state) {
   engine::PreferenceStore store;
   std::vector<std::string> keys = FillStore(store, 1000, 0);
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    for (std::size_t i = 0; i + 2 < keys.size(); i += 3) {
-      benchmark::DoNotOptimize(store.GetInt(keys[i]));
-      benchmark::DoNotOptimize(store.GetFloat(keys[i + 1]));
-      benchmark::DoNotOptimize(store.HasKey(keys[i + 2]));
-    }
-    allocations += scope.Count();
-  }
+  bench::CountingLoop(
+      state, "allocs/get",
+      [&] {
+        for (std::size_t i = 0; i + 2 < keys.size(); i += 3) {
+          benchmark::DoNotOptimize(store.GetInt(keys[i]));
+          benchmark::DoNotOptimize(store.GetFloat(keys[i + 1]));
+          benchmark::DoNotOptimize(store.HasKey(keys[i + 2]));
+        }
+      },
+      static_cast<double>(keys.size()));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
-  state.counters["allocs/get"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                    static_cast<double>(state.iterations() * keys.size()));
 }
 BENCHMARK(BM_PreferenceStoreGetInMemory)->Unit(benchmark::kMicrosecond);
 

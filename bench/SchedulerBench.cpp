@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace {
 
@@ -40,14 +40,8 @@ void RunPasses(benchmark::State& state, float interval) {
   }
   engine.Step(1.0f / 60);  // starts the scheduler and takes the tasks in
   engine.Step(1.0f / 60);
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    engine.Step(1.0f / 60);
-    allocations += scope.Count();
-  }
+  bench::CountingLoop(state, "allocs/pass", [&] { engine.Step(1.0f / 60); });
   state.counters["tasks"] = static_cast<double>(scheduler.ActiveTaskCount());
-  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
 
 void BM_SchedulerPassWaitingTasks(benchmark::State& state) {

@@ -14,7 +14,7 @@
 #include "engine/reflect/Variant.h"
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/NumberParser.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace {
 
@@ -30,21 +30,14 @@ std::vector<double> RandomDoubles(std::size_t count) {
   return values;
 }
 
-void ReportAllocations(benchmark::State& state, std::uint64_t allocations) {
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-}
-
 void BM_WriteRoundTripDouble(benchmark::State& state) {
   const std::vector<double> values = RandomDoubles(1024);
   char buffer[NumberFormatter::ShortBufferSize];
   std::size_t i = 0;
-  bench::AllocationScope scope;
-  for (auto _ : state) {
+  bench::CountingLoop(state, "allocs/op", [&] {
     char* end = NumberFormatter::WriteRoundTrip(buffer, values[i++ & 1023]);
     benchmark::DoNotOptimize(end);
-  }
-  ReportAllocations(state, scope.Count());
+  });
 }
 BENCHMARK(BM_WriteRoundTripDouble);
 
@@ -53,13 +46,11 @@ void BM_AppendRoundTripFloat(benchmark::State& state) {
   std::string out;
   out.reserve(64);
   std::size_t i = 0;
-  bench::AllocationScope scope;
-  for (auto _ : state) {
+  bench::CountingLoop(state, "allocs/op", [&] {
     out.clear();
     NumberFormatter::AppendRoundTrip(out, static_cast<float>(values[i++ & 1023]));
     benchmark::DoNotOptimize(out.data());
-  }
-  ReportAllocations(state, scope.Count());
+  });
 }
 BENCHMARK(BM_AppendRoundTripFloat);
 
@@ -68,13 +59,11 @@ void BM_AppendDoubleG17(benchmark::State& state) {
   std::string out;
   out.reserve(64);
   std::size_t i = 0;
-  bench::AllocationScope scope;
-  for (auto _ : state) {
+  bench::CountingLoop(state, "allocs/op", [&] {
     out.clear();
     NumberFormatter::AppendTo(out, values[i++ & 1023], "G17", Culture::Invariant());
     benchmark::DoNotOptimize(out.data());
-  }
-  ReportAllocations(state, scope.Count());
+  });
 }
 BENCHMARK(BM_AppendDoubleG17);
 
@@ -82,13 +71,11 @@ void BM_AppendIntegerD2(benchmark::State& state) {
   std::string out;
   out.reserve(64);
   int value = 0;
-  bench::AllocationScope scope;
-  for (auto _ : state) {
+  bench::CountingLoop(state, "allocs/op", [&] {
     out.clear();
     NumberFormatter::AppendTo(out, value++ % 100, "D2", Culture::Invariant());
     benchmark::DoNotOptimize(out.data());
-  }
-  ReportAllocations(state, scope.Count());
+  });
 }
 BENCHMARK(BM_AppendIntegerD2);
 
@@ -97,13 +84,11 @@ void BM_FormatToMinutesSeconds(benchmark::State& state) {
   const std::vector<engine::Variant> args{engine::Variant(62), engine::Variant(5)};
   std::string out;
   out.reserve(64);
-  bench::AllocationScope scope;
-  for (auto _ : state) {
+  bench::CountingLoop(state, "allocs/op", [&] {
     out.clear();
     engine::FormatTo(out, Culture::Invariant(), "{0:#00}:{1:00}", args);
     benchmark::DoNotOptimize(out.data());
-  }
-  ReportAllocations(state, scope.Count());
+  });
 }
 BENCHMARK(BM_FormatToMinutesSeconds);
 
@@ -112,13 +97,11 @@ void BM_ParseDouble(benchmark::State& state) {
   for (double value : RandomDoubles(1024))
     texts.push_back(NumberFormatter::ToString(value, "R", Culture::Invariant()));
   std::size_t i = 0;
-  bench::AllocationScope scope;
-  for (auto _ : state) {
+  bench::CountingLoop(state, "allocs/op", [&] {
     double value = 0;
     benchmark::DoNotOptimize(engine::NumberParser::TryParse(texts[i++ & 1023], Culture::Invariant(), value));
     benchmark::DoNotOptimize(value);
-  }
-  ReportAllocations(state, scope.Count());
+  });
 }
 BENCHMARK(BM_ParseDouble);
 

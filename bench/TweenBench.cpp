@@ -11,7 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace {
 
@@ -44,14 +44,8 @@ void RunFrames(benchmark::State& state, Kind kind) {
   }
   engine.Step(1.0f / 60);  // tweens read their start values
   engine.Step(1.0f / 60);
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    engine.Step(1.0f / 60);
-    allocations += scope.Count();
-  }
+  bench::CountingLoop(state, "allocs/frame", [&] { engine.Step(1.0f / 60); });
   benchmark::DoNotOptimize(values.data());
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
 
 void BM_FrameWith10kObjectsNoTweens(benchmark::State& state) {

@@ -8,7 +8,7 @@
 #include "core/Updater.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "support/AllocationCounter.h"
+#include "support/CountingLoop.h"
 
 namespace {
 
@@ -27,16 +27,9 @@ void BM_UpdaterDispatchTo10kReceivers(benchmark::State& state) {
     receivers.push_back(std::make_unique<Receiver>());
     updater.Register(receivers.back().get());
   }
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    updater.CustomUpdate(1.0f / 60);
-    allocations += scope.Count();
-  }
+  bench::CountingLoop(state, "allocs/dispatch", [&] { updater.CustomUpdate(1.0f / 60); });
   for (auto& receiver : receivers)
     updater.Unregister(receiver.get());
-  state.counters["allocs/dispatch"] =
-      benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
 BENCHMARK(BM_UpdaterDispatchTo10kReceivers)->Unit(benchmark::kMicrosecond);
 
