@@ -1,9 +1,11 @@
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Updater.h"
 #include "support/EngineTest.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 
@@ -132,6 +134,36 @@ TEST_F(UpdaterTest, UnregisterAllRemovesEveryRegistration) {
   updater.Register(&a);
   updater.UnregisterAll(&a);
   EXPECT_EQ(DispatchAll(), (Calls{"b.update", "b.fixed", "b.late"}));
+}
+
+// Adds up what it is given, and nothing else.
+class Summer : public tapfit::IUpdatable, public tapfit::IFixedUpdatable, public tapfit::ILateUpdatable {
+ public:
+  void CustomUpdate(float deltaTime) override { total += deltaTime; }
+  void CustomFixedUpdate(float deltaTime) override { total += deltaTime; }
+  void CustomLateUpdate(float deltaTime) override { total += deltaTime; }
+  float total = 0;
+};
+
+TEST_F(UpdaterTest, SteadyDispatchAllocatesNothing) {
+  constexpr int kDispatches = 120;
+  std::vector<Summer> receivers(500);
+  for (Summer& receiver : receivers)
+    updater.Register(&receiver);
+  updater.CustomUpdate(0.5f);  // takes the registrations in
+
+  testkit::AllocationScope scope;
+  for (int i = 0; i < kDispatches; ++i) {
+    updater.CustomUpdate(0.5f);
+    updater.CustomFixedUpdate(0.25f);
+    updater.CustomLateUpdate(0.25f);
+  }
+  const std::uint64_t allocations = scope.Count();
+
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_FLOAT_EQ(receivers.back().total, 0.5f + kDispatches * 1.0f);
+  for (Summer& receiver : receivers)
+    updater.Unregister(&receiver);
 }
 
 }  // namespace

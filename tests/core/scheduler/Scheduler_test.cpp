@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/scheduler/SchedulerManager.h"
@@ -14,6 +15,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 
@@ -442,6 +444,29 @@ TEST_F(SchedulerTest, CallbackThatDestroysTheSchedulerAndThrowsIsLoggedWithoutIt
     EXPECT_EQ(entry.message, "Scheduler: a scheduled callback threw: after the end");
     EXPECT_FALSE(entry.context);
   }
+}
+
+TEST_F(SchedulerTest, SteadyPassAllocatesNothing) {
+  // Every pass, at short intervals in either time, and waiting; two owners share them.
+  constexpr int kFrames = 120;
+  const std::vector<std::pair<float, bool>> kinds = {
+      {0.0f, false}, {0.1f, false}, {0.25f, true}, {1.0e9f, true}};
+  int runs = 0;
+  for (int i = 0; i < 400; ++i) {
+    Owner& owner = i % 2 ? a : b;
+    const auto& [interval, unscaled] = kinds[static_cast<std::size_t>(i) % kinds.size()];
+    scheduler.ScheduleMethod(&owner, Action([&runs] { ++runs; }), interval, unscaled);
+  }
+  Step(2);  // takes the tasks in
+
+  const int runsBefore = runs;
+  testkit::AllocationScope scope;
+  Step(kFrames);
+  const std::uint64_t allocations = scope.Count();
+
+  EXPECT_EQ(allocations, 0u);
+  // 100 tasks every pass, 100 every 6 frames, 100 every 15 frames.
+  EXPECT_EQ(runs - runsBefore, 100 * (kFrames + kFrames / 6 + kFrames / 15));
 }
 
 // ---- SchedulerTask on its own ----

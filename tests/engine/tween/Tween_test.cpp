@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "TweenFixture.h"
 #include "engine/Engine.h"
@@ -10,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 
@@ -246,6 +249,34 @@ TEST_F(TweenTest, BadArgumentsAreLoggedAndGetSafeValues) {
   EXPECT_EQ(Tweens::ActiveCount(), 1);
   Run(0.5f);
   EXPECT_FALSE(once.IsActive());
+}
+
+TEST_F(TweenTest, RunningTweensAllocateNothingInASteadyFrame) {
+  // Each kind the game leans on, looping without end, so the measured frames cross many loop ends.
+  constexpr int kEach = 100;
+  std::vector<float> values(kEach);
+  const engine::TweenPath route({{0, 0, 0}, {4, 0, 0}, {4, 0, 2}, {0, 0, 2}});
+  std::vector<Transform*> movers;
+  for (int i = 0; i < kEach; ++i) {
+    const float offset = static_cast<float>(i);
+    movers.push_back(Make());
+    engine::DOMove(movers.back(), Vector3(offset, 1, 2), 0.5f).SetLoops(-1, LoopType::Yoyo);
+    engine::DOPath(Make(), route, 0.75f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    float* value = &values[static_cast<std::size_t>(i)];
+    Tweens::To([] { return 0.0f; }, [value](float x) { *value = x; }, offset + 1, 0.5f).SetLoops(-1);
+  }
+  Run(0.25f);  // they read their start values and settle
+
+  const float valueBefore = values[1];
+  const float moverBefore = movers[1]->Position().z;
+  testkit::AllocationScope scope;
+  Run(7.25f);  // ends half a loop on from where it began
+  const std::uint64_t allocations = scope.Count();
+
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(Tweens::PlayingCount(), 3 * kEach);
+  EXPECT_NE(values[1], valueBefore);
+  EXPECT_NE(movers[1]->Position().z, moverBefore);
 }
 
 TEST(TweenHandleTest, HandlesFromAnEarlierEngineReadInactive) {
