@@ -43,6 +43,15 @@ class JavaValue {
       JavaValue(std::shared_ptr<P> proxy)
       : JavaValue(std::shared_ptr<JavaProxy>(std::move(proxy))) {}
 
+  // A string the Java side receives as it is, but that no trace or log may show ("***" in a trace): a
+  // developer key, a password.
+  static JavaValue Secret(std::string value) {
+    JavaValue secret(std::move(value));
+    secret.secret_ = true;
+    return secret;
+  }
+  bool IsSecret() const { return secret_; }
+
   bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
   // The kind of a non-null value; a null value has none (it fits any reference parameter).
   std::optional<JavaKind> Kind() const;
@@ -63,6 +72,7 @@ class JavaValue {
   std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, JavaStringArray,
                std::shared_ptr<JavaProxy>>
       value_;
+  bool secret_ = false;
 };
 
 using JavaArgs = std::vector<JavaValue>;
