@@ -8,7 +8,9 @@
 #include "engine/java/InProcessRuntime.h"
 #include "engine/java/JavaClass.h"
 #include "engine/java/JavaError.h"
+#include "engine/java/JavaInterop.h"
 #include "engine/java/JavaProxy.h"
+#include "support/RecordingJavaRuntime.h"
 
 namespace {
 
@@ -127,6 +129,17 @@ TEST(JavaValueTest, NullEmptyAndNullElementArraysDiffer) {
   EXPECT_TRUE(null.Fits(JavaKind::StringArray));
   EXPECT_FALSE(null.Fits(JavaKind::Int));
   EXPECT_EQ(JavaValue(std::shared_ptr<JavaProxy>()), null);
+}
+
+TEST(JavaInteropTest, AnInstalledRuntimeServesUntilItsScopeEnds) {
+  {
+    testsupport::RecordingJavaRuntime::Scope java;
+    java->Answer("Flag", JavaValue(true));
+    EXPECT_TRUE(JavaClass("com.example.Anything").CallStatic<bool>("Flag", {}));
+    EXPECT_FALSE(JavaClass("com.example.Anything").CallStatic<bool>("Other", {}));
+    EXPECT_EQ(java->Methods(), (std::vector<std::string>{"Flag", "Other"}));
+  }
+  EXPECT_EQ(engine::JavaInterop::Runtime().Name(), "in-process");
 }
 
 }  // namespace
