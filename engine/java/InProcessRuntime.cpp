@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/java/JavaError.h"
 
