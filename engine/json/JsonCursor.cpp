@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr std::uint8_t kSpace = detail::JsonCharTables::kSpace;
 constexpr std::uint8_t kBreak = detail::JsonCharTables::kBreak;
 constexpr std::uint8_t kStringStop = detail::JsonCharTables::kStringStop;
+constexpr std::uint8_t kLenientSpace = detail::JsonCharTables::kLenientSpace;
 
 // Whether any of the eight bytes is a quote, a backslash or below 32 (exact, no false alarms).
 inline bool HasStringStop(std::uint64_t word) {
@@ -68,9 +68,16 @@ char SimpleEscape(char c) {
 
 }  // namespace
 
-JsonToken JsonCursor::PeekWord() const {
+JsonToken JsonCursor::PeekOther() {
+  if (space_ & kLenientSpace) {
+    while (cur_ < end_ && (ClassOf(*cur_) & space_))
+      ++cur_;
+    if (cur_ >= end_) return JsonToken::End;
+    const JsonToken token = detail::kJsonCharTables.first[static_cast<unsigned char>(*cur_)];
+    if (token != JsonToken::None) return token;
+  }
   const char* p = cur_;
-  while (p < end_ && !(ClassOf(*p) & (kSpace | kBreak)))
+  while (p < end_ && !(ClassOf(*p) & (space_ | kBreak)))
     ++p;
   const std::string_view word(cur_, static_cast<std::size_t>(p - cur_));
   if (word == "true") return JsonToken::True;

@@ -29,6 +29,13 @@ enum class JsonToken : std::uint8_t {
   End,
 };
 
+// The whitespace between tokens: JSON's four characters, or for the system's lenient reader also vertical
+// tab and form feed.
+enum class JsonWhitespace : std::uint8_t {
+  Json,     // space, tab, line feed, carriage return
+  Lenient,  // those and vertical tab, form feed
+};
+
 enum class JsonStringStatus : std::uint8_t {
   Ok,
   BadEscape,         // an unknown escape or a \u without four hexadecimal digits
@@ -40,9 +47,10 @@ namespace detail {
 
 // Per byte: its class bits, and the token it starts (None: a bare word starts here).
 struct JsonCharTables {
-  static constexpr std::uint8_t kSpace = 1;
+  static constexpr std::uint8_t kSpace = 1;  // JSON whitespace
   static constexpr std::uint8_t kBreak = 2;
-  static constexpr std::uint8_t kStringStop = 4;  // the quote, the backslash, control characters
+  static constexpr std::uint8_t kStringStop = 4;    // the quote, the backslash, control characters
+  static constexpr std::uint8_t kLenientSpace = 8;  // vertical tab and form feed
 
   std::array<std::uint8_t, 256> classes{};
   std::array<JsonToken, 256> first{};
@@ -50,8 +58,10 @@ struct JsonCharTables {
 
 constexpr JsonCharTables MakeJsonCharTables() {
   JsonCharTables tables;
-  for (char c : {' ', '\t', '\n', '\r', '\v', '\f'})
+  for (char c : {' ', '\t', '\n', '\r'})
     tables.classes[static_cast<unsigned char>(c)] |= JsonCharTables::kSpace;
+  for (char c : {'\v', '\f'})
+    tables.classes[static_cast<unsigned char>(c)] |= JsonCharTables::kLenientSpace;
   for (char c : {'{', '}', '[', ']', ',', ':', '"'})
     tables.classes[static_cast<unsigned char>(c)] |= JsonCharTables::kBreak;
   for (int c = 0; c < 32; ++c)
@@ -82,8 +92,13 @@ class JsonCursor {
   static constexpr std::string_view kWordBreak = "{}[],:\"";
 
   JsonCursor() = default;
-  explicit JsonCursor(std::string_view text)
-      : begin_(text.data()), cur_(text.data()), end_(text.data() + text.size()) {}
+  explicit JsonCursor(std::string_view text, JsonWhitespace whitespace = JsonWhitespace::Json)
+      : begin_(text.data()),
+        cur_(text.data()),
+        end_(text.data() + text.size()),
+        space_(whitespace == JsonWhitespace::Json
+                   ? detail::JsonCharTables::kSpace
+                   : detail::JsonCharTables::kSpace | detail::JsonCharTables::kLenientSpace) {}
 
   // Skips whitespace and tells what comes next without consuming it.
   JsonToken Peek() {
@@ -91,7 +106,7 @@ class JsonCursor {
       ++cur_;
     if (cur_ >= end_) return JsonToken::End;
     const JsonToken token = detail::kJsonCharTables.first[static_cast<unsigned char>(*cur_)];
-    return token == JsonToken::None ? PeekWord() : token;
+    return token == JsonToken::None ? PeekOther() : token;
   }
   // Consumes one character: the single-character token that Peek reported.
   void Advance() {
@@ -100,11 +115,14 @@ class JsonCursor {
   // Consumes the bare word at the cursor (a number, a literal or garbage) up to whitespace, a word-break
   // character or the end; empty when the cursor is at one of those.
   std::string_view ReadWord() {
-    const char* start = cur_;
-    while (cur_ < end_ &&
-           !(ClassOf(*cur_) & (detail::JsonCharTables::kSpace | detail::JsonCharTables::kBreak)))
-      ++cur_;
-    return std::string_view(start, static_cast<std::size_t>(cur_ - start));
+    // Scanned with locals, which stay in registers over the loop.
+    const std::uint8_t stop = space_ | detail::JsonCharTables::kBreak;
+    const char* p = cur_;
+    while (p < end_ && !(ClassOf(*p) & stop))
+      ++p;
+    const std::string_view word(cur_, static_cast<std::size_t>(p - cur_));
+    cur_ = p;
+    return word;
   }
 
   // Consumes the string token at the cursor (the cursor is on its opening quote). On Ok, `text` views the
@@ -123,15 +141,17 @@ class JsonCursor {
   std::size_t ErrorOffset() const { return errorOffset_; }
   std::string_view Text() const { return std::string_view(begin_, static_cast<std::size_t>(end_ - begin_)); }
 
-  static bool IsWhitespace(char c) { return (ClassOf(c) & detail::JsonCharTables::kSpace) != 0; }
+  // Whitespace as this cursor takes it.
+  bool IsWhitespace(char c) const { return (ClassOf(c) & space_) != 0; }
   static bool IsWordBreak(char c) { return (ClassOf(c) & detail::JsonCharTables::kBreak) != 0; }
 
  private:
   static std::uint8_t ClassOf(char c) {
     return detail::kJsonCharTables.classes[static_cast<unsigned char>(c)];
   }
-  // A bare word at the cursor: a literal or None.
-  JsonToken PeekWord() const;
+  // Peek past a character that starts no token: lenient whitespace, or a bare word (a literal or None).
+  // Off the common path, so that JSON whitespace is tested against a constant.
+  JsonToken PeekOther();
   JsonStringStatus Unescape(const char* run, std::string& scratch, bool strict);
   JsonStringStatus Fail(JsonStringStatus status, const char* at);
 
@@ -139,6 +159,7 @@ class JsonCursor {
   const char* cur_ = nullptr;
   const char* end_ = nullptr;
   std::size_t errorOffset_ = 0;
+  std::uint8_t space_ = detail::JsonCharTables::kSpace;  // the class bits that count as whitespace
 };
 
 }  // namespace engine

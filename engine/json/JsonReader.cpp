@@ -65,7 +65,7 @@ std::string Quoted(std::string_view word) {
 class StrictReader {
  public:
   StrictReader(std::string_view text, const JsonReadOptions& options, JsonError& error)
-      : text_(text), cursor_(text), options_(options), error_(error) {}
+      : text_(text), cursor_(text, JsonWhitespace::Json), options_(options), error_(error) {}
 
   bool Run(Variant& out) {
     if (text_.starts_with(kByteOrderMark)) {

@@ -27,7 +27,8 @@
 //   not match: a field keeps its value, and Parse gives the value read as a general object instead.
 //   Engine object references are never read.
 // - Map keys may be numbers written without quotes, as the writer writes number keys; missing or
-//   repeated commas between members and elements are let through.
+//   repeated commas between members and elements are let through; vertical tab and form feed count as
+//   whitespace.
 //
 // Malformed text never throws: an unterminated string, a bad escape, a missing ':' or a truncated
 // container reads as none where it occurs, and reading goes on from where the fault was found (so an
@@ -96,7 +97,7 @@ class JSONParser {
   static Result ParseInto(std::string_view text, const engine::TypeInfo& type, void* instance);
 
  private:
-  explicit JSONParser(std::string_view text) : cursor_(text) {}
+  explicit JSONParser(std::string_view text) : cursor_(text, engine::JsonWhitespace::Lenient) {}
 
   Result ReadValue(const engine::TypeInfo& type, void* out);
   void ReadField(const engine::FieldInfo& field, void* owner);

@@ -101,6 +101,29 @@ TEST(JsonReader, ReportsFaultsWithAPosition) {
   }
 }
 
+TEST(JsonReader, WhitespaceIsOnlySpaceTabLineFeedAndCarriageReturn) {
+  EXPECT_EQ(Read(" \t\n\r[ \t\n\r1 \t\n\r, \t\n\r{ \t\n\r\"a\" \t\n\r: \t\n\rtrue \t\n\r} \t\n\r] \t\n\r"),
+            Variant(VariantList{Variant(std::int64_t{1}), Variant(VariantDict{{"a", Variant(true)}})}));
+  // Vertical tab and form feed are not whitespace, wherever they stand: the read fails at the token
+  // they are in or next to.
+  struct Case {
+    const char* text;
+    std::size_t offset;
+  };
+  const Case cases[] = {
+      {"[\f]", 1},    {"[\v]", 1}, {"\f[]", 0},        {"[]\v", 2},           {"[1\f]", 1},  {"[\v1]", 1},
+      {"[1,\f2]", 3}, {"{\f}", 1}, {"{\"a\"\v:1}", 4}, {"{\"a\":\ftrue}", 5}, {"null\f", 0},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = engine::JsonWriter::Write(Variant(c.text));
+    Variant value(42);
+    JsonError error;
+    EXPECT_FALSE(JsonReader::TryParse(c.text, value, error)) << shown;
+    EXPECT_EQ(error.offset, c.offset) << shown << ": " << error.ToString();
+    EXPECT_EQ(value, Variant(42)) << shown;
+  }
+}
+
 TEST(JsonReader, DeepNestingIsAnErrorNotACrash) {
   const std::string deep(100000, '[');
   Variant value;

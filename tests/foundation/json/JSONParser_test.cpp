@@ -138,6 +138,12 @@ TEST(JSONParser, OnlyTheFirstValueIsRead) {
   EXPECT_EQ(General("[1]]]"), Variant(VariantList{Variant(std::int64_t{1})}));
 }
 
+TEST(JSONParser, VerticalTabAndFormFeedCountAsWhitespace) {
+  EXPECT_EQ(General("\f[\v1\f,2\v]"),
+            Variant(VariantList{Variant(std::int64_t{1}), Variant(std::int64_t{2})}));
+  EXPECT_EQ(JsonConvert::DeserializeObject<Sample>("{\"a\"\f:\v3}")->a, 3);
+}
+
 TEST(JSONParser, MembersMayRepeatOrGoWithoutCommas) {
   const auto read = JsonConvert::DeserializeObject<Sample>(R"({"a":1 "a":2,,"c":4})");
   ASSERT_TRUE(read);
