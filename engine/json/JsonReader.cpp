@@ -7,7 +7,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/json/JsonCursor.h"
-#include "engine/json/VariantTreeBuffers.h"
+#include "engine/json/detail/VariantTreeBuffers.h"
 #include "engine/text/NumberParser.h"
 
 namespace engine {
@@ -253,7 +253,7 @@ class StrictReader {
   const JsonReadOptions& options_;
   JsonError& error_;
   std::string scratch_;
-  VariantTreeBuffers buffers_;
+  detail::VariantTreeBuffers buffers_;
   std::size_t depth_ = 0;
 };
 

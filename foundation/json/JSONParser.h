@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "engine/json/JsonCursor.h"
-#include "engine/json/VariantTreeBuffers.h"
+#include "engine/json/detail/VariantTreeBuffers.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/Variant.h"
 
@@ -132,7 +132,7 @@ class JSONParser {
 
   engine::JsonCursor cursor_;
   std::string scratch_;  // unescaped strings
-  engine::VariantTreeBuffers buffers_;
+  engine::detail::VariantTreeBuffers buffers_;
   std::size_t depth_ = 0;
   std::size_t faults_ = 0;  // malformed places met so far
   std::size_t malformedAt_ = 0;

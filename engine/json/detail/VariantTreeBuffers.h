@@ -1,8 +1,9 @@
 #pragma once
-// Scratch space for readers that build a Variant tree. The members and elements of a container being
-// read gather in a buffer of its nesting level, reused by every container at that level, so each
-// dictionary and list is allocated once, at its final size. Reach a buffer by level each time: a deeper
-// read may add levels and move the buffers.
+// Scratch space for the readers that build a Variant tree (the strict reader and the system's lenient
+// one); an internal of theirs, not engine API. The members and elements of a container being read gather
+// in a buffer of its nesting level, reused by every container at that level, so each dictionary and list
+// is allocated once, at its final size. Reach a buffer by level each time: a deeper read may add levels
+// and move the buffers.
 
 #include <cstddef>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 #include "engine/reflect/Variant.h"
 
-namespace engine {
+namespace engine::detail {
 
 class VariantTreeBuffers {
  public:
@@ -55,4 +56,4 @@ class VariantTreeBuffers {
   std::vector<VariantList> elements_;
 };
 
-}  // namespace engine
+}  // namespace engine::detail
