@@ -4,10 +4,14 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Errors.h"
+#include "engine/json/JsonCursor.h"
+#include "engine/json/detail/VariantTreeBuffers.h"
 #include "engine/reflect/Box.h"
 #include "engine/reflect/ScalarTypes.h"
 #include "engine/text/Culture.h"
@@ -29,6 +33,7 @@ using TOKEN = JSONParser::TOKEN;
 static_assert(static_cast<int>(TOKEN::NONE) == static_cast<int>(JsonToken::None));
 static_assert(static_cast<int>(TOKEN::STRING) == static_cast<int>(JsonToken::String));
 static_assert(static_cast<int>(TOKEN::NULL_LITERAL) == static_cast<int>(JsonToken::Null));
+static_assert(JSONParser::WORD_BREAK == engine::JsonCursor::kWordBreak);
 
 template <class T>
 T& As(void* value) {
@@ -329,61 +334,60 @@ void ConvertKey(std::string_view text, const TypeInfo& keyType, void* key) {
   }
 }
 
-}  // namespace
+// --- The reader
 
-const TypeInfo& JSONParser::objectType() {
-  return engine::TypeOf<Variant>();
-}
+// One read of one text, from its first value on.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : cursor_(text, engine::JsonWhitespace::Lenient) {}
 
-const TypeInfo& JSONParser::defaultDictionaryType() {
-  return engine::TypeOf<engine::VariantDict>();
-}
+  Result ReadValue(const TypeInfo& type, void* out);
+  void ReadVariant(Variant& out);
+  // Nested deeper than MaxDepth: everything read as none.
+  bool Aborted() const { return aborted_; }
+  // Logs the first fault, when there was one.
+  void Report() const;
 
-// --- Entry points
+ private:
+  void ReadField(const engine::FieldInfo& field, void* owner);
+  Result ReadHeld(const TypeInfo& type, void* out, JsonToken token);
+  Result ReadConverted(const JSONCustomConverter& converter, const TypeInfo& type, void* out);
+  Result ReadObject(const TypeInfo& type, void* out);
+  Result ReadClass(const TypeInfo& type, void* object);
+  Result ReadMap(const TypeInfo& type, void* map);
+  Result ReadArray(const TypeInfo& type, void* out);
+  Result ReadList(const TypeInfo& type, void* list);
+  Result ReadFixedArray(const TypeInfo& type, void* array);
+  Result ReadString(const TypeInfo& type, void* out);
+  Result ReadNumber(const TypeInfo& type, void* out);
+  Result ReadGeneral(const TypeInfo& type, void* out);
+  void ReadVariantDict(Variant& out);
+  void ReadVariantList(Variant& out);
 
-Variant JSONParser::Parse(std::string_view text, const TypeInfo& type) {
-  if (type.kind == TypeKind::Variant || !type.NewInstance || !type.DeleteInstance) {
-    Variant value;
-    JSONParser parser(text);
-    parser.ReadVariant(value);
-    parser.Report();
-    return value;
-  }
-  engine::Box box(type);
-  Result result = Result::None;
-  {
-    JSONParser parser(text);
-    result = parser.ReadValue(type, box.Get());
-    if (parser.aborted_) result = Result::None;
-    parser.Report();
-  }
-  switch (result) {
-    case Result::Assigned:
-      if (type.kind == TypeKind::Class || type.kind == TypeKind::List || type.kind == TypeKind::Array ||
-          type.kind == TypeKind::Map || type.kind == TypeKind::Opaque)
-        return Variant::FromBox(std::move(box));
-      return Variant::FromValue(type, box.Get());
-    case Result::None:
-      return {};
-    case Result::Mismatch:
-      break;
-  }
-  return Parse(text, objectType());
-}
+  void SkipValue();
+  void SkipObject();
+  void SkipArray();
+  Result Drop(JsonToken token);
+  Result SkipMismatched();
 
-JSONParser::Result JSONParser::ParseInto(std::string_view text, const TypeInfo& type, void* instance) {
-  JSONParser parser(text);
-  Result result = parser.ReadValue(type, instance);
-  if (parser.aborted_) result = Result::None;
-  if (result == Result::Assigned && type.kind == TypeKind::Variant && As<Variant>(instance).IsNone())
-    result = Result::None;
-  parser.Report();
-  return result;
-}
+  JsonToken NextItem(JsonToken close);
+  bool ReadStringText(std::string_view& text);
+  bool ReadKey(JsonToken token, std::string_view& key);
+  bool Enter();
+  Result Malformed();
+
+  engine::JsonCursor cursor_;
+  std::string scratch_;  // unescaped strings
+  engine::detail::VariantTreeBuffers buffers_;
+  std::size_t depth_ = 0;
+  std::size_t faults_ = 0;  // malformed places met so far
+  std::size_t malformedAt_ = 0;
+  bool aborted_ = false;  // nested too deep: everything reads as none
+};
 
 // --- Typed reads
 
-JSONParser::Result JSONParser::ReadValue(const TypeInfo& type, void* out) {
+Result Reader::ReadValue(const TypeInfo& type, void* out) {
   if (const JSONCustomConverter* converter = Json::ConverterFor(type))
     return ReadConverted(*converter, type, out);
   const JsonToken token = cursor_.Peek();
@@ -427,7 +431,7 @@ JSONParser::Result JSONParser::ReadValue(const TypeInfo& type, void* out) {
   }
 }
 
-void JSONParser::ReadField(const engine::FieldInfo& field, void* owner) {
+void Reader::ReadField(const engine::FieldInfo& field, void* owner) {
   void* place = field.Address(owner);
   const TypeInfo& type = *field.type;
   if (ReadsInPlace(type)) {
@@ -443,7 +447,7 @@ void JSONParser::ReadField(const engine::FieldInfo& field, void* owner) {
   if (ReadValue(type, scratch.Get()) == Result::Assigned) Transfer(type, place, scratch.Get());
 }
 
-JSONParser::Result JSONParser::ReadHeld(const TypeInfo& type, void* out, JsonToken token) {
+Result Reader::ReadHeld(const TypeInfo& type, void* out, JsonToken token) {
   if (token == JsonToken::Null) {
     cursor_.ReadWord();
     return Result::None;
@@ -455,8 +459,7 @@ JSONParser::Result JSONParser::ReadHeld(const TypeInfo& type, void* out, JsonTok
   return result;
 }
 
-JSONParser::Result JSONParser::ReadConverted(const JSONCustomConverter& converter, const TypeInfo& type,
-                                             void* out) {
+Result Reader::ReadConverted(const JSONCustomConverter& converter, const TypeInfo& type, void* out) {
   Variant value;
   ReadVariant(value);
   if (value.Type() != &type) {
@@ -469,7 +472,7 @@ JSONParser::Result JSONParser::ReadConverted(const JSONCustomConverter& converte
   return Transfer(type, out, value.Data()) ? Result::Assigned : Result::Mismatch;
 }
 
-JSONParser::Result JSONParser::ReadObject(const TypeInfo& type, void* out) {
+Result Reader::ReadObject(const TypeInfo& type, void* out) {
   switch (type.kind) {
     case TypeKind::Class:
       return ReadClass(type, out);
@@ -480,7 +483,7 @@ JSONParser::Result JSONParser::ReadObject(const TypeInfo& type, void* out) {
   }
 }
 
-JSONParser::Result JSONParser::ReadClass(const TypeInfo& type, void* object) {
+Result Reader::ReadClass(const TypeInfo& type, void* object) {
   if (!Enter()) return Result::None;
   Level level(depth_);
   cursor_.Advance();
@@ -499,8 +502,8 @@ JSONParser::Result JSONParser::ReadClass(const TypeInfo& type, void* object) {
   }
 }
 
-JSONParser::Result JSONParser::ReadMap(const TypeInfo& type, void* map) {
-  if (&type == &defaultDictionaryType()) return ReadGeneral(type, map);
+Result Reader::ReadMap(const TypeInfo& type, void* map) {
+  if (&type == &JSONParser::defaultDictionaryType()) return ReadGeneral(type, map);
   if (!type.Emplace || !type.Find || !type.Erase || !type.Clear) return SkipMismatched();
   const TypeInfo& keyType = *type.keyType;
   const TypeInfo& valueType = *type.valueType;
@@ -532,7 +535,7 @@ JSONParser::Result JSONParser::ReadMap(const TypeInfo& type, void* map) {
   }
 }
 
-JSONParser::Result JSONParser::ReadArray(const TypeInfo& type, void* out) {
+Result Reader::ReadArray(const TypeInfo& type, void* out) {
   switch (type.kind) {
     case TypeKind::List:
       return &type == &engine::TypeOf<engine::VariantList>() ? ReadGeneral(type, out) : ReadList(type, out);
@@ -543,7 +546,7 @@ JSONParser::Result JSONParser::ReadArray(const TypeInfo& type, void* out) {
   }
 }
 
-JSONParser::Result JSONParser::ReadList(const TypeInfo& type, void* list) {
+Result Reader::ReadList(const TypeInfo& type, void* list) {
   if (!type.Resize || !type.Clear) return SkipMismatched();
   if (!Enter()) return Result::None;
   Level level(depth_);
@@ -570,7 +573,7 @@ JSONParser::Result JSONParser::ReadList(const TypeInfo& type, void* list) {
   }
 }
 
-JSONParser::Result JSONParser::ReadFixedArray(const TypeInfo& type, void* array) {
+Result Reader::ReadFixedArray(const TypeInfo& type, void* array) {
   if (!Enter()) return Result::None;
   Level level(depth_);
   cursor_.Advance();
@@ -593,7 +596,7 @@ JSONParser::Result JSONParser::ReadFixedArray(const TypeInfo& type, void* array)
   }
 }
 
-JSONParser::Result JSONParser::ReadString(const TypeInfo& type, void* out) {
+Result Reader::ReadString(const TypeInfo& type, void* out) {
   std::string_view text;
   if (!ReadStringText(text)) return Result::None;
   switch (type.kind) {
@@ -620,7 +623,7 @@ JSONParser::Result JSONParser::ReadString(const TypeInfo& type, void* out) {
   }
 }
 
-JSONParser::Result JSONParser::ReadNumber(const TypeInfo& type, void* out) {
+Result Reader::ReadNumber(const TypeInfo& type, void* out) {
   const std::string_view word = cursor_.ReadWord();
   const bool number = engine::WithNumberType(type.kind, [&](auto sample) {
     using T = decltype(sample);
@@ -644,7 +647,7 @@ JSONParser::Result JSONParser::ReadNumber(const TypeInfo& type, void* out) {
 }
 
 // VariantDict and VariantList targets: the general reading, kept when it gives that type.
-JSONParser::Result JSONParser::ReadGeneral(const TypeInfo& type, void* out) {
+Result Reader::ReadGeneral(const TypeInfo& type, void* out) {
   Variant value;
   ReadVariant(value);
   if (value.Type() == &type) return Transfer(type, out, value.Data()) ? Result::Assigned : Result::Mismatch;
@@ -653,7 +656,7 @@ JSONParser::Result JSONParser::ReadGeneral(const TypeInfo& type, void* out) {
 
 // --- The general object type
 
-void JSONParser::ReadVariant(Variant& out) {
+void Reader::ReadVariant(Variant& out) {
   const JsonToken token = cursor_.Peek();
   switch (token) {
     case JsonToken::CurlyOpen:
@@ -698,7 +701,7 @@ void JSONParser::ReadVariant(Variant& out) {
   }
 }
 
-void JSONParser::ReadVariantDict(Variant& out) {
+void Reader::ReadVariantDict(Variant& out) {
   out = Variant();
   if (!Enter()) return;
   Level level(depth_);
@@ -729,7 +732,7 @@ void JSONParser::ReadVariantDict(Variant& out) {
   out = Variant(std::move(dict));
 }
 
-void JSONParser::ReadVariantList(Variant& out) {
+void Reader::ReadVariantList(Variant& out) {
   out = Variant();
   if (!Enter()) return;
   Level level(depth_);
@@ -751,7 +754,7 @@ void JSONParser::ReadVariantList(Variant& out) {
 
 // --- Skipping: the same extent of text as reading, without building anything
 
-void JSONParser::SkipValue() {
+void Reader::SkipValue() {
   switch (cursor_.Peek()) {
     case JsonToken::CurlyOpen:
       SkipObject();
@@ -780,7 +783,7 @@ void JSONParser::SkipValue() {
   }
 }
 
-void JSONParser::SkipObject() {
+void Reader::SkipObject() {
   if (!Enter()) return;
   Level level(depth_);
   cursor_.Advance();
@@ -807,7 +810,7 @@ void JSONParser::SkipObject() {
   }
 }
 
-void JSONParser::SkipArray() {
+void Reader::SkipArray() {
   if (!Enter()) return;
   Level level(depth_);
   cursor_.Advance();
@@ -823,7 +826,7 @@ void JSONParser::SkipArray() {
 }
 
 // Reads past a value that the target cannot take.
-JSONParser::Result JSONParser::Drop(JsonToken token) {
+Result Reader::Drop(JsonToken token) {
   switch (token) {
     case JsonToken::Null:
       cursor_.ReadWord();
@@ -839,7 +842,7 @@ JSONParser::Result JSONParser::Drop(JsonToken token) {
 }
 
 // Reads past a value of the wrong kind: a mismatch when it is well formed, none when it is not.
-JSONParser::Result JSONParser::SkipMismatched() {
+Result Reader::SkipMismatched() {
   const std::size_t faults = faults_;
   SkipValue();
   return faults == faults_ ? Result::Mismatch : Result::None;
@@ -849,7 +852,7 @@ JSONParser::Result JSONParser::SkipMismatched() {
 
 // The lenient container walk: commas between (and around) items are skipped, and the closing token is
 // consumed. Returns the token that starts the next item, or `close` once the container has ended.
-JsonToken JSONParser::NextItem(JsonToken close) {
+JsonToken Reader::NextItem(JsonToken close) {
   while (true) {
     const JsonToken token = cursor_.Peek();
     if (token == JsonToken::Comma) {
@@ -861,7 +864,7 @@ JsonToken JSONParser::NextItem(JsonToken close) {
   }
 }
 
-bool JSONParser::ReadStringText(std::string_view& text) {
+bool Reader::ReadStringText(std::string_view& text) {
   if (cursor_.ReadString(text, scratch_) == engine::JsonStringStatus::Ok) return true;
   Malformed();
   return false;
@@ -869,7 +872,7 @@ bool JSONParser::ReadStringText(std::string_view& text) {
 
 // A member name (the `token` at the cursor, a string or, for map keys written unquoted, a number taken
 // as its text) and its ':'.
-bool JSONParser::ReadKey(JsonToken token, std::string_view& key) {
+bool Reader::ReadKey(JsonToken token, std::string_view& key) {
   if (token == JsonToken::Number) {
     key = cursor_.ReadWord();
   } else if (!ReadStringText(key)) {
@@ -880,9 +883,9 @@ bool JSONParser::ReadKey(JsonToken token, std::string_view& key) {
   return true;
 }
 
-bool JSONParser::Enter() {
+bool Reader::Enter() {
   if (aborted_) return false;
-  if (depth_ >= MaxDepth) {
+  if (depth_ >= JSONParser::MaxDepth) {
     Malformed();
     aborted_ = true;
     cursor_.SkipToEnd();
@@ -892,19 +895,71 @@ bool JSONParser::Enter() {
   return true;
 }
 
-JSONParser::Result JSONParser::Malformed() {
+Result Reader::Malformed() {
   if (faults_++ == 0) malformedAt_ = cursor_.Offset();
   return Result::None;
 }
 
-void JSONParser::Report() const {
+void Reader::Report() const {
   if (aborted_) {
-    CustomDebug::LogWarning("JSON: the text nests deeper than " + std::to_string(MaxDepth) +
+    CustomDebug::LogWarning("JSON: the text nests deeper than " + std::to_string(JSONParser::MaxDepth) +
                             " levels; it reads as none.");
   } else if (faults_ > 0) {
     CustomDebug::LogWarning("JSON: malformed text at offset " + std::to_string(malformedAt_) +
                             "; the value there reads as none.");
   }
+}
+
+}  // namespace
+
+const TypeInfo& JSONParser::objectType() {
+  return engine::TypeOf<Variant>();
+}
+
+const TypeInfo& JSONParser::defaultDictionaryType() {
+  return engine::TypeOf<engine::VariantDict>();
+}
+
+// --- Entry points
+
+Variant JSONParser::Parse(std::string_view text, const TypeInfo& type) {
+  if (type.kind == TypeKind::Variant || !type.NewInstance || !type.DeleteInstance) {
+    Variant value;
+    Reader reader(text);
+    reader.ReadVariant(value);
+    reader.Report();
+    return value;
+  }
+  engine::Box box(type);
+  Result result = Result::None;
+  {
+    Reader reader(text);
+    result = reader.ReadValue(type, box.Get());
+    if (reader.Aborted()) result = Result::None;
+    reader.Report();
+  }
+  switch (result) {
+    case Result::Assigned:
+      if (type.kind == TypeKind::Class || type.kind == TypeKind::List || type.kind == TypeKind::Array ||
+          type.kind == TypeKind::Map || type.kind == TypeKind::Opaque)
+        return Variant::FromBox(std::move(box));
+      return Variant::FromValue(type, box.Get());
+    case Result::None:
+      return {};
+    case Result::Mismatch:
+      break;
+  }
+  return Parse(text, objectType());
+}
+
+JSONParser::Result JSONParser::ParseInto(std::string_view text, const TypeInfo& type, void* instance) {
+  Reader reader(text);
+  Result result = reader.ReadValue(type, instance);
+  if (reader.Aborted()) result = Result::None;
+  if (result == Result::Assigned && type.kind == TypeKind::Variant && As<Variant>(instance).IsNone())
+    result = Result::None;
+  reader.Report();
+  return result;
 }
 
 }  // namespace tapfit

@@ -37,22 +37,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "engine/json/JsonCursor.h"
-#include "engine/json/detail/VariantTreeBuffers.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/Variant.h"
 
 namespace tapfit {
 
-class JSONCustomConverter;
-
 class JSONParser {
  public:
+  JSONParser() = delete;
+
   // The token kinds, numbered as the tokenizer's (engine::JsonToken); the end of the text reads as NONE.
   enum class TOKEN {
     NONE,
@@ -77,7 +72,7 @@ class JSONParser {
   };
 
   // The characters besides whitespace that end a bare word.
-  static constexpr std::string_view WORD_BREAK = engine::JsonCursor::kWordBreak;
+  static constexpr std::string_view WORD_BREAK = "{}[],:\"";
   static constexpr std::size_t MaxDepth = 512;
   // The general object type.
   static const engine::TypeInfo& objectType();
@@ -95,48 +90,6 @@ class JSONParser {
   // freshly constructed: members missing from the text keep its values, and after None or Mismatch it
   // may hold part of the value. For the general object type a none value gives None.
   static Result ParseInto(std::string_view text, const engine::TypeInfo& type, void* instance);
-
- private:
-  explicit JSONParser(std::string_view text) : cursor_(text, engine::JsonWhitespace::Lenient) {}
-
-  Result ReadValue(const engine::TypeInfo& type, void* out);
-  void ReadField(const engine::FieldInfo& field, void* owner);
-  Result ReadHeld(const engine::TypeInfo& type, void* out, engine::JsonToken token);
-  Result ReadConverted(const JSONCustomConverter& converter, const engine::TypeInfo& type, void* out);
-  Result ReadObject(const engine::TypeInfo& type, void* out);
-  Result ReadClass(const engine::TypeInfo& type, void* object);
-  Result ReadMap(const engine::TypeInfo& type, void* map);
-  Result ReadArray(const engine::TypeInfo& type, void* out);
-  Result ReadList(const engine::TypeInfo& type, void* list);
-  Result ReadFixedArray(const engine::TypeInfo& type, void* array);
-  Result ReadString(const engine::TypeInfo& type, void* out);
-  Result ReadNumber(const engine::TypeInfo& type, void* out);
-  Result ReadGeneral(const engine::TypeInfo& type, void* out);
-
-  void ReadVariant(engine::Variant& out);
-  void ReadVariantDict(engine::Variant& out);
-  void ReadVariantList(engine::Variant& out);
-
-  void SkipValue();
-  void SkipObject();
-  void SkipArray();
-  Result Drop(engine::JsonToken token);
-  Result SkipMismatched();
-
-  engine::JsonToken NextItem(engine::JsonToken close);
-  bool ReadStringText(std::string_view& text);
-  bool ReadKey(engine::JsonToken token, std::string_view& key);
-  bool Enter();
-  Result Malformed();
-  void Report() const;
-
-  engine::JsonCursor cursor_;
-  std::string scratch_;  // unescaped strings
-  engine::detail::VariantTreeBuffers buffers_;
-  std::size_t depth_ = 0;
-  std::size_t faults_ = 0;  // malformed places met so far
-  std::size_t malformedAt_ = 0;
-  bool aborted_ = false;  // nested too deep: everything reads as none
 };
 
 }  // namespace tapfit
