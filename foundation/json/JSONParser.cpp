@@ -336,6 +336,16 @@ void ConvertKey(std::string_view text, const TypeInfo& keyType, void* key) {
 
 // --- The reader
 
+// The member names an object walk takes.
+enum class Keys : std::uint8_t {
+  Strings,           // a class's field names
+  StringsOrNumbers,  // map keys, which may be numbers written without quotes
+  Skipped,           // either kind, read past without decoding
+};
+
+// For a container walk with nothing to do once it has entered the container.
+constexpr auto kNoStart = [] {};
+
 // One read of one text, from its first value on.
 class Reader {
  public:
@@ -370,9 +380,15 @@ class Reader {
   Result Drop(JsonToken token);
   Result SkipMismatched();
 
+  template <class Start, class Item>
+  Result Walk(JsonToken close, Start&& start, Item&& item);
+  template <class Start, class Member>
+  Result Members(Keys keys, Start&& start, Member&& member);
+  template <class Start, class Element>
+  Result Elements(Start&& start, Element&& element);
   JsonToken NextItem(JsonToken close);
   bool ReadStringText(std::string_view& text);
-  bool ReadKey(JsonToken token, std::string_view& key);
+  bool ReadKey(JsonToken token, Keys keys, std::string_view& key);
   bool Enter();
   Result Malformed();
 
@@ -484,22 +500,14 @@ Result Reader::ReadObject(const TypeInfo& type, void* out) {
 }
 
 Result Reader::ReadClass(const TypeInfo& type, void* object) {
-  if (!Enter()) return Result::None;
-  Level level(depth_);
-  cursor_.Advance();
   std::size_t hint = 0;
-  while (true) {
-    const JsonToken token = NextItem(JsonToken::CurlyClose);
-    if (token == JsonToken::CurlyClose) return Result::Assigned;
-    std::string_view name;
-    if (token != JsonToken::String || !ReadKey(token, name)) return Malformed();
+  return Members(Keys::Strings, kNoStart, [&](std::string_view name) {
     if (const engine::FieldInfo* field = FindField(type, name, hint)) {
       ReadField(*field, object);
     } else {
       SkipValue();
     }
-    if (aborted_) return Result::None;
-  }
+  });
 }
 
 Result Reader::ReadMap(const TypeInfo& type, void* map) {
@@ -509,16 +517,8 @@ Result Reader::ReadMap(const TypeInfo& type, void* map) {
   const TypeInfo& valueType = *type.valueType;
   Scratch key(keyType);
   if (!key.Get()) return SkipMismatched();
-  if (!Enter()) return Result::None;
-  Level level(depth_);
-  cursor_.Advance();
-  type.Clear(map);
-  while (true) {
-    const JsonToken token = NextItem(JsonToken::CurlyClose);
-    if (token == JsonToken::CurlyClose) return Result::Assigned;
-    std::string_view name;
-    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(token, name))
-      return Malformed();
+  const auto start = [&] { type.Clear(map); };
+  const auto read = [&](std::string_view name) {
     ConvertKey(name, keyType, key.Get());
     if (void* existing = type.Find(map, key.Get())) {
       // A repeated key: the later value wins when it reads.
@@ -531,8 +531,8 @@ Result Reader::ReadMap(const TypeInfo& type, void* map) {
     } else if (ReadValue(valueType, type.Emplace(map, key.Get())) != Result::Assigned) {
       type.Erase(map, key.Get());
     }
-    if (aborted_) return Result::None;
-  }
+  };
+  return Members(Keys::StringsOrNumbers, start, read);
 }
 
 Result Reader::ReadArray(const TypeInfo& type, void* out) {
@@ -548,43 +548,31 @@ Result Reader::ReadArray(const TypeInfo& type, void* out) {
 
 Result Reader::ReadList(const TypeInfo& type, void* list) {
   if (!type.Resize || !type.Clear) return SkipMismatched();
-  if (!Enter()) return Result::None;
-  Level level(depth_);
-  cursor_.Advance();
-  type.Clear(list);
   const TypeInfo& element = *type.elementType;
   // Grown in steps, as the vector would, but from four: most lists are short. Trimmed at the end.
   std::size_t count = 0;
   std::size_t size = 0;
-  while (true) {
-    const JsonToken token = NextItem(JsonToken::SquaredClose);
-    if (token == JsonToken::SquaredClose) {
-      if (size != count) type.Resize(list, count);
-      return Result::Assigned;
-    }
-    if (!StartsValue(token)) return Malformed();
+  const auto start = [&] { type.Clear(list); };
+  const auto read = [&] {
     if (count == size) {
       size = size < 4 ? 4 : size * 2;
       type.Resize(list, size);
     }
     void* slot = type.Element(list, count++);
     if (ReadValue(element, slot) != Result::Assigned) ResetToDefault(element, slot);
-    if (aborted_) return Result::None;
-  }
+  };
+  const Result result = Elements(start, read);
+  if (result == Result::Assigned && size != count) type.Resize(list, count);
+  return result;
 }
 
 Result Reader::ReadFixedArray(const TypeInfo& type, void* array) {
-  if (!Enter()) return Result::None;
-  Level level(depth_);
-  cursor_.Advance();
-  if (type.Clear) type.Clear(array);
   const TypeInfo& element = *type.elementType;
   std::size_t count = 0;
-  while (true) {
-    const JsonToken token = NextItem(JsonToken::SquaredClose);
-    if (token == JsonToken::SquaredClose)
-      return count == type.arrayLength ? Result::Assigned : Result::Mismatch;
-    if (!StartsValue(token)) return Malformed();
+  const auto start = [&] {
+    if (type.Clear) type.Clear(array);
+  };
+  const auto read = [&] {
     if (count < type.arrayLength) {
       void* slot = type.Element(array, count);
       if (ReadValue(element, slot) != Result::Assigned) ResetToDefault(element, slot);
@@ -592,8 +580,10 @@ Result Reader::ReadFixedArray(const TypeInfo& type, void* array) {
       SkipValue();
     }
     ++count;
-    if (aborted_) return Result::None;
-  }
+  };
+  const Result result = Elements(start, read);
+  if (result != Result::Assigned) return result;
+  return count == type.arrayLength ? Result::Assigned : Result::Mismatch;
 }
 
 Result Reader::ReadString(const TypeInfo& type, void* out) {
@@ -703,22 +693,11 @@ void Reader::ReadVariant(Variant& out) {
 
 void Reader::ReadVariantDict(Variant& out) {
   out = Variant();
-  if (!Enter()) return;
-  Level level(depth_);
-  const std::size_t at = depth_ - 1;
-  buffers_.BeginObject(at);
-  cursor_.Advance();
-  while (true) {
-    const JsonToken token = NextItem(JsonToken::CurlyClose);
-    if (token == JsonToken::CurlyClose) break;
-    std::string_view name;
-    if ((token != JsonToken::String && token != JsonToken::Number) || !ReadKey(token, name)) {
-      Malformed();
-      return;
-    }
-    ReadVariant(buffers_.AddMember(at, name));
-    if (aborted_) return;
-  }
+  const std::size_t at = depth_;  // its buffer level, once entered
+  const auto start = [&] { buffers_.BeginObject(at); };
+  const auto read = [&](std::string_view name) { ReadVariant(buffers_.AddMember(at, name)); };
+  const Result result = Members(Keys::StringsOrNumbers, start, read);
+  if (result != Result::Assigned) return;
   engine::VariantDict dict = buffers_.TakeObject(at);
   const auto tag = dict.find(std::string_view("__type"));
   if (tag != dict.end()) {
@@ -734,22 +713,10 @@ void Reader::ReadVariantDict(Variant& out) {
 
 void Reader::ReadVariantList(Variant& out) {
   out = Variant();
-  if (!Enter()) return;
-  Level level(depth_);
-  const std::size_t at = depth_ - 1;
-  buffers_.BeginArray(at);
-  cursor_.Advance();
-  while (true) {
-    const JsonToken token = NextItem(JsonToken::SquaredClose);
-    if (token == JsonToken::SquaredClose) break;
-    if (!StartsValue(token)) {
-      Malformed();
-      return;
-    }
-    ReadVariant(buffers_.AddElement(at));
-    if (aborted_) return;
-  }
-  out = Variant(buffers_.TakeArray(at));
+  const std::size_t at = depth_;  // its buffer level, once entered
+  const auto start = [&] { buffers_.BeginArray(at); };
+  const auto read = [&] { ReadVariant(buffers_.AddElement(at)); };
+  if (Elements(start, read) == Result::Assigned) out = Variant(buffers_.TakeArray(at));
 }
 
 // --- Skipping: the same extent of text as reading, without building anything
@@ -784,45 +751,11 @@ void Reader::SkipValue() {
 }
 
 void Reader::SkipObject() {
-  if (!Enter()) return;
-  Level level(depth_);
-  cursor_.Advance();
-  while (!aborted_) {
-    const JsonToken token = NextItem(JsonToken::CurlyClose);
-    if (token == JsonToken::CurlyClose) return;
-    if (token == JsonToken::String) {
-      if (!cursor_.SkipString()) {
-        Malformed();
-        return;
-      }
-    } else if (token == JsonToken::Number) {
-      cursor_.ReadWord();
-    } else {
-      Malformed();
-      return;
-    }
-    if (cursor_.Peek() != JsonToken::Colon) {
-      Malformed();
-      return;
-    }
-    cursor_.Advance();
-    SkipValue();
-  }
+  Members(Keys::Skipped, kNoStart, [&](std::string_view) { SkipValue(); });
 }
 
 void Reader::SkipArray() {
-  if (!Enter()) return;
-  Level level(depth_);
-  cursor_.Advance();
-  while (!aborted_) {
-    const JsonToken token = NextItem(JsonToken::SquaredClose);
-    if (token == JsonToken::SquaredClose) return;
-    if (!StartsValue(token)) {
-      Malformed();
-      return;
-    }
-    SkipValue();
-  }
+  Elements(kNoStart, [&] { SkipValue(); });
 }
 
 // Reads past a value that the target cannot take.
@@ -850,9 +783,50 @@ Result Reader::SkipMismatched() {
 
 // --- Pieces
 
-// The lenient container walk: commas between (and around) items are skipped, and the closing token is
-// consumed. Returns the token that starts the next item, or `close` once the container has ended.
-JsonToken Reader::NextItem(JsonToken close) {
+// The lenient container walk over the object or array whose opening token is at the cursor, one level
+// deeper. `start` runs once the container is entered; `item` reads each item, given the token that
+// begins it, and returns false when that item is malformed. Commas between (and around) items are
+// skipped and the closing token is consumed. Gives Assigned once the container has ended, None when it
+// is malformed or nests too deep.
+template <class Start, class Item>
+Result Reader::Walk(JsonToken close, Start&& start, Item&& item) {
+  if (!Enter()) return Result::None;
+  Level level(depth_);
+  start();
+  cursor_.Advance();
+  while (true) {
+    const JsonToken token = NextItem(close);
+    if (token == close) return Result::Assigned;
+    if (!item(token)) return Malformed();
+    if (aborted_) return Result::None;
+  }
+}
+
+// An object's members: `member` reads the value after each name and its ':'.
+template <class Start, class Member>
+Result Reader::Members(Keys keys, Start&& start, Member&& member) {
+  return Walk(JsonToken::CurlyClose, start, [&](JsonToken token) {
+    std::string_view name;
+    if (!ReadKey(token, keys, name)) return false;
+    member(name);
+    return true;
+  });
+}
+
+// An array's elements: `element` reads each one.
+template <class Start, class Element>
+Result Reader::Elements(Start&& start, Element&& element) {
+  return Walk(JsonToken::SquaredClose, start, [&](JsonToken token) {
+    if (!StartsValue(token)) return false;
+    element();
+    return true;
+  });
+}
+
+// The next item's token, past any commas; `close` (consumed) once the container has ended. Inline, as
+// ReadKey below: the walks are the reader's hot loops, and the compiler keeps these two out of them
+// otherwise.
+inline JsonToken Reader::NextItem(JsonToken close) {
   while (true) {
     const JsonToken token = cursor_.Peek();
     if (token == JsonToken::Comma) {
@@ -870,11 +844,15 @@ bool Reader::ReadStringText(std::string_view& text) {
   return false;
 }
 
-// A member name (the `token` at the cursor, a string or, for map keys written unquoted, a number taken
-// as its text) and its ':'.
-bool Reader::ReadKey(JsonToken token, std::string_view& key) {
-  if (token == JsonToken::Number) {
+// A member name, the `token` at the cursor, and its ':'. The name is a string, or for map keys written
+// unquoted a number taken as its text; a skipped name is not decoded and gives no text.
+inline bool Reader::ReadKey(JsonToken token, Keys keys, std::string_view& key) {
+  if (token == JsonToken::Number && keys != Keys::Strings) {
     key = cursor_.ReadWord();
+  } else if (token != JsonToken::String) {
+    return false;
+  } else if (keys == Keys::Skipped) {
+    if (!cursor_.SkipString()) return false;
   } else if (!ReadStringText(key)) {
     return false;
   }
