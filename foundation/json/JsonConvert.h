@@ -1,9 +1,10 @@
 #pragma once
 // The JSON facade the rest of the system calls: compact text from an object graph, and back.
 //
-//   std::string text = JsonConvert::SerializeObject(data);            //
-//   {"levels":[0,1,2],"currentLevelIndex":3} std::optional<LevelsManagerData> read =
-//   JsonConvert::DeserializeObject<LevelsManagerData>(text);
+// clang-format off
+//   std::string text = JsonConvert::SerializeObject(data);  // {"levels":[0,1,2],"currentLevelIndex":3}
+//   std::optional<LevelsManagerData> read = JsonConvert::DeserializeObject<LevelsManagerData>(text);
+// clang-format on
 //
 // See Json.h for what reading gives and throws.
 
