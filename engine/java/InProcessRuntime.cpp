@@ -1,5 +1,6 @@
 #include "engine/java/InProcessRuntime.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <unordered_map>
@@ -110,6 +111,18 @@ bool InProcessRuntime::IsRegistered(std::string_view className) {
   return Lookup(className) != nullptr;
 }
 
+std::vector<std::string> InProcessRuntime::ClassNames() {
+  Registry& registry = TheRegistry();
+  std::vector<std::string> names;
+  {
+    std::lock_guard lock(registry.mutex);
+    for (const auto& [name, type] : registry.classes)
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 InProcessRuntime::ObserverHandle InProcessRuntime::Observe(Observer observer) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
@@ -146,7 +159,7 @@ JavaValue InProcessRuntime::CallStatic(std::string_view className, std::string_v
   const auto type = Require(className);
   const InProcessMethod& target = Resolve(*type, method, args, result);
   Notify(type->name, target.name, args);
-  if (!target.body) return JavaValue();
+  if (!target.body) return NeutralJavaValue(result);
   try {
     JavaValue value = target.body(args);
     if (result != JavaKind::Void && !value.Fits(result)) {

@@ -29,6 +29,7 @@ struct InProcessMethod {
   std::string name;
   JavaSignature parameters;
   JavaKind result = JavaKind::Void;
+  // Empty: the method answers NeutralJavaValue(result).
   std::function<JavaValue(std::span<const JavaValue> args)> body;
 };
 
@@ -54,6 +55,8 @@ class InProcessRuntime final : public JavaRuntime {
   // Removes a class; false when there was none.
   static bool Unregister(std::string_view className);
   static bool IsRegistered(std::string_view className);
+  // Every registered class, sorted by name.
+  static std::vector<std::string> ClassNames();
 
   // Observers are process-wide; the handle removes its observer when destroyed.
   class ObserverHandle {

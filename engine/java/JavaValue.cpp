@@ -69,4 +69,22 @@ bool JavaArgsFit(std::span<const JavaValue> args, std::span<const JavaKind> para
   return true;
 }
 
+JavaValue NeutralJavaValue(JavaKind result) {
+  switch (result) {
+    case JavaKind::Bool:
+      return JavaValue(false);
+    case JavaKind::Int:
+      return JavaValue(std::int32_t{0});
+    case JavaKind::Long:
+      return JavaValue(std::int64_t{0});
+    case JavaKind::String:
+      return JavaValue(std::string());
+    case JavaKind::Void:
+    case JavaKind::StringArray:
+    case JavaKind::Proxy:
+      break;
+  }
+  return JavaValue();
+}
+
 }  // namespace engine

@@ -86,4 +86,8 @@ std::string JavaSignatureText(std::span<const JavaKind> parameters);
 // Whether `args` can be passed to a method with `parameters`.
 bool JavaArgsFit(std::span<const JavaValue> args, std::span<const JavaKind> parameters);
 
+// The answer of a method that has nothing to say: false, 0, empty text, or null for an array, a proxy
+// or no result.
+JavaValue NeutralJavaValue(JavaKind result);
+
 }  // namespace engine

@@ -47,6 +47,9 @@ class InProcessRuntimeTest : public ::testing::Test {
     sample.methods.push_back(
         {"Twice", {JavaKind::Int}, JavaKind::Int, [](auto args) { return JavaValue(args[0].AsInt() * 2); }});
     sample.methods.push_back({"Flag", {}, JavaKind::Bool, [](auto) { return JavaValue(true); }});
+    sample.methods.push_back({"Quiet", {}, JavaKind::Bool, nullptr});
+    sample.methods.push_back({"Count", {}, JavaKind::Int, nullptr});
+    sample.methods.push_back({"Name", {}, JavaKind::String, nullptr});
     sample.methods.push_back({"Take", {JavaKind::String}, JavaKind::Void, nullptr});
     sample.methods.push_back({"Take", {JavaKind::StringArray}, JavaKind::Void, nullptr});
     sample.methods.push_back(
@@ -69,6 +72,14 @@ TEST_F(InProcessRuntimeTest, StaticCallsAnswerWithTheirKinds) {
   EXPECT_EQ(sample.CallStatic<std::int32_t>("Twice", {21}), 42);
   EXPECT_TRUE(sample.CallStatic<bool>("Flag", {}));
   EXPECT_EQ(sample.GetStaticString("RELEASE"), "14");
+}
+
+TEST_F(InProcessRuntimeTest, AMethodWithoutBodyAnswersTheNeutralValueOfItsResult) {
+  auto& runtime = engine::JavaInterop::Runtime();
+  EXPECT_EQ(runtime.CallStatic(kClass, "Quiet", {}, JavaKind::Bool), JavaValue(false));
+  EXPECT_EQ(runtime.CallStatic(kClass, "Count", {}, JavaKind::Int), JavaValue(std::int32_t{0}));
+  EXPECT_EQ(runtime.CallStatic(kClass, "Name", {}, JavaKind::String), JavaValue(""));
+  EXPECT_EQ(runtime.CallStatic(kClass, "Take", JavaArgs{"x"}, JavaKind::Void), JavaValue());
 }
 
 TEST_F(InProcessRuntimeTest, OverloadsResolveByArgumentKindAndNullIsAmbiguous) {
