@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationState.h"
+#include "engine/java/InProcessRuntime.h"
+#include "engine/java/JavaTrace.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
@@ -92,7 +95,18 @@ struct Options {
   bool release = false;
   std::string dataDir;
   std::string assets;
+  std::string bridgeTrace;
 };
+
+// Starts the bridge trace when one was asked for; false when the file cannot be opened (logged).
+bool StartBridgeTrace(const std::string& path, std::unique_ptr<engine::JavaTrace>& trace) {
+  if (path.empty()) return true;
+  trace = engine::JavaTrace::Open(path);
+  if (!trace) return false;
+  engine::Log::Info("bridge trace: appending to " + path + " (in-process runtime with " +
+                    std::to_string(engine::InProcessRuntime::ClassNames().size()) + " classes)");
+  return true;
+}
 
 }  // namespace
 
@@ -106,7 +120,14 @@ int main(int argc, char** argv) {
   cli.add_flag("--release", options.release, "Report a release build (diagnostics off)")->excludes(debugFlag);
   cli.add_option("--data-dir", options.dataDir, "Folder for the preference store");
   cli.add_option("--assets", options.assets, "The project data folder (default: the repository's assets/)");
+  cli.add_option("--bridge-trace", options.bridgeTrace,
+                 "Append every call the platform plug-in receives to FILE")
+      ->option_text("FILE");
   CLI11_PARSE(cli, argc, argv);
+
+  // Before the engine, so it records the whole run, shutdown included.
+  std::unique_ptr<engine::JavaTrace> bridgeTrace;
+  if (!StartBridgeTrace(options.bridgeTrace, bridgeTrace)) return 1;
 
   engine::EngineOptions engineOptions;
 #ifdef NDEBUG

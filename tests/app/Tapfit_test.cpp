@@ -48,13 +48,14 @@ class TapfitTest : public ::testing::Test {
   fs::path assets() const { return folder.Path() / "assets"; }
 
   // A short headless run with the preference store kept in the temporary folder.
-  Outcome Start() const {
+  Outcome Start(const std::vector<std::string>& extra = {}) const {
     const std::string assetsDir = assets().string();
     const std::string dataDir = (folder.Path() / "data").string();
     const std::string outFile = (folder.Path() / "out.txt").string();
     const std::string errFile = (folder.Path() / "err.txt").string();
     std::vector<std::string> args = {TAPFIT_EXECUTABLE, "--headless", "--frames",   "2",
                                      "--assets",        assetsDir,    "--data-dir", dataDir};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& arg : args)
       argv.push_back(arg.data());
@@ -87,6 +88,29 @@ TEST_F(TapfitTest, TheShippedAssetsStartAndExitCleanly) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("tapfit: 2 frames, 5 managers"), std::string::npos) << run.out;
   EXPECT_EQ(run.err.find("start-up stopped"), std::string::npos) << run.err;
+}
+
+TEST_F(TapfitTest, TheBridgeTraceIsAppendedToTheFileGiven) {
+  const fs::path trace = folder.Write("trace.jsonl", "an earlier run\n");
+  const Outcome run = Start({"--bridge-trace", trace.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The plug-in's classes reached the executable: the eight classes of the contract.
+  EXPECT_NE(
+      run.err.find("bridge trace: appending to " + trace.string() + " (in-process runtime with 8 classes)"),
+      std::string::npos)
+      << run.err;
+  const std::vector<std::string> lines = Lines(ReadAll(trace));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "an earlier run");
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].rfind(R"({"class":")", 0), 0u) << lines[i];
+}
+
+TEST_F(TapfitTest, ABridgeTraceThatCannotBeWrittenStopsTheStartUp) {
+  const Outcome run = Start({"--bridge-trace", (folder.Path() / "no-such-folder" / "t.jsonl").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("bridge trace: cannot open"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("frames"), std::string::npos) << run.out;
 }
 
 TEST_F(TapfitTest, AStoppedStartUpExitsWithAnErrorAndOneLineSayingWhy) {
