@@ -1,19 +1,12 @@
 #include "bridge/activity/ZnApplicationWebViewController.h"
 
-#include "foundation/debug/CustomDebug.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace tapfit {
-namespace {
-
-// The engine's URL opener goes here once it exists; until then the request is only logged.
-void OpenInSystemBrowser(const std::string& url) {
-  CustomDebug::LogWarning("ZnApplicationWebViewController: no URL opener in this engine; not opening " + url);
-}
-
-}  // namespace
 
 void ZnApplicationWebViewController::ShowUrlInApplication(const std::string& url, const std::string&) {
-  OpenInSystemBrowser(url);
+  // Refusals and failures are the opener's to log.
+  engine::UrlOpener::Open(url);
 }
 
 }  // namespace tapfit

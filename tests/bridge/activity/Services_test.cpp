@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/activity/ZnApplicationWebViewController.h"
 #include "bridge/activity/ZnCountryCodeRegister.h"
 #include "bridge/activity/ZnMemoryWarningManager.h"
+#include "engine/platform/UrlOpener.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,6 +32,17 @@ TEST_F(ZnMemoryWarningManagerTest, AWarningRunsTheRegisteredCallbacksInOrder) {
 
 TEST(ZnCountryCodeRegisterTest, TheCountryCodeIsFixed) {
   EXPECT_EQ(tapfit::ZnCountryCodeRegister::LocalPlayerCountryCode(), "BY");
+}
+
+TEST(ZnApplicationWebViewControllerTest, TheAddressGoesToTheEnginesOpenerAndTheTitleNowhere) {
+  std::vector<std::vector<std::string>> launched;
+  auto previous = engine::UrlOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+    launched.push_back(argv);
+    return 0;
+  });
+  tapfit::ZnApplicationWebViewController::ShowUrlInApplication("https://example.com/help", "Help");
+  engine::UrlOpener::SetLauncher(previous);
+  EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", "https://example.com/help"}}));
 }
 
 }  // namespace
