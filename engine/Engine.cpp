@@ -5,6 +5,7 @@
 #include "engine/app/ApplicationState.h"
 #include "engine/base/Errors.h"
 #include "engine/input/InputState.h"
+#include "engine/java/JavaCallbackQueue.h"
 #include "engine/object/FrameLoop.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -78,6 +79,7 @@ void Engine::RunShutdownHooks() {
 void Engine::Step(float deltaSeconds) {
   clock_->BeginFrame(deltaSeconds);
   input_->BeginFrame();
+  JavaCallbackQueue::RunPending();  // platform reports from Java threads, like input events
   loop_->RunPhase(FramePhase::Input);
   while (clock_->NextFixedStep()) {
     loop_->RunFixedUpdate();
