@@ -4,6 +4,7 @@
 
 #include "engine/app/ApplicationState.h"
 #include "engine/base/Errors.h"
+#include "engine/imgui/GUIState.h"
 #include "engine/input/InputState.h"
 #include "engine/java/JavaCallbackQueue.h"
 #include "engine/object/FrameLoop.h"
@@ -31,6 +32,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<InputState>()),
       application_(std::make_unique<ApplicationState>()),
       loop_(std::make_unique<FrameLoop>(*clock_)),
+      gui_(std::make_unique<GUIState>()),
       resources_(std::make_unique<ResourceStore>()) {
   if (current) throw InvalidOperationError("Another engine is already running.");
   current = this;
@@ -91,10 +93,17 @@ void Engine::Step(float deltaSeconds) {
   loop_->RunPhase(FramePhase::Tweens);
   loop_->RunLateUpdate();
   loop_->RunPhase(FramePhase::Render);
-  loop_->RunGUI();
+  RunGUIPass();
   loop_->RunEndOfFrameRoutines();
   loop_->RunPhase(FramePhase::EndOfFrame);
   loop_->RunDestroys();
+}
+
+void Engine::RunGUIPass() {
+  const bool mouseIsPointer = !application_->IsMobilePlatform();
+  gui_->BeginPass(*input_, mouseIsPointer, application_->ScreenHeight());
+  loop_->RunGUI();
+  gui_->EndPass();
 }
 
 }  // namespace engine

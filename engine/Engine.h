@@ -18,6 +18,7 @@ class InputState;
 class ApplicationState;
 class SceneManager;
 class FrameLoop;
+class GUIState;
 class ResourceStore;
 class PreferenceStore;
 
@@ -51,6 +52,7 @@ class Engine {
   ApplicationState& GetApplication() { return *application_; }
   SceneManager& GetScenes() { return *scenes_; }
   FrameLoop& GetFrameLoop() { return *loop_; }
+  GUIState& GetGUI() { return *gui_; }
   ResourceStore& GetResources() { return *resources_; }
   PreferenceStore& GetPreferences() { return *preferences_; }
 
@@ -78,11 +80,13 @@ class Engine {
 
  private:
   static void RunShutdownHooks();
+  void RunGUIPass();
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<InputState> input_;
   std::unique_ptr<ApplicationState> application_;
   std::unique_ptr<FrameLoop> loop_;
+  std::unique_ptr<GUIState> gui_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<ResourceStore> resources_;
   std::unique_ptr<PreferenceStore> preferences_;
