@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationState.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/java/InProcessRuntime.h"
 #include "engine/java/JavaTrace.h"
 #include "engine/log/Log.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
                  "Append every call the platform plug-in receives to FILE")
       ->option_text("FILE");
   CLI11_PARSE(cli, argc, argv);
+  // From here on SIGTERM and SIGINT quit at the next frame boundary, with the preferences flushed.
+  engine::QuitSignals quitSignals;
 
   // Before the engine, so it records the whole run, shutdown included.
   std::unique_ptr<engine::JavaTrace> bridgeTrace;
@@ -164,7 +167,9 @@ int main(int argc, char** argv) {
     engine.Step(kFrame);
     ++frames;
   }
+  // Running out of frames is a quit too; after a quit the engine already sent the notice.
+  engine.SendApplicationQuit();
   const std::string managers = applicationManager ? ManagersSummary(applicationManager.Get()) : "0 managers";
   std::printf("tapfit: %d frames, %s\n", frames, managers.c_str());
-  return 0;
+  return application.ExitCode();
 }

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/app/ApplicationState.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/base/Errors.h"
 #include "engine/imgui/GUIState.h"
 #include "engine/input/InputState.h"
 #include "engine/java/JavaCallbackQueue.h"
+#include "engine/log/Log.h"
 #include "engine/object/FrameLoop.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -97,6 +99,7 @@ void Engine::Step(float deltaSeconds) {
   loop_->RunEndOfFrameRoutines();
   loop_->RunPhase(FramePhase::EndOfFrame);
   loop_->RunDestroys();
+  EndFrame();
 }
 
 void Engine::RunGUIPass() {
@@ -104,6 +107,14 @@ void Engine::RunGUIPass() {
   gui_->BeginPass(*input_, mouseIsPointer, application_->ScreenHeight());
   loop_->RunGUI();
   gui_->EndPass();
+}
+
+void Engine::EndFrame() {
+  if (QuitSignals::TakePending()) {
+    Log::Info("Quit signal received; quitting at the end of this frame.");
+    application_->Quit(0);
+  }
+  if (application_->IsQuitRequested()) SendApplicationQuit();
 }
 
 }  // namespace engine
@@ -120,6 +131,8 @@ void Engine::SendApplicationFocus(bool focused) {
 }
 
 void Engine::SendApplicationQuit() {
+  if (quitSent_) return;
+  quitSent_ = true;
   loop_->SendApplicationQuit();
 }
 

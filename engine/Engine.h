@@ -39,12 +39,16 @@ class Engine {
   static Engine& Current();
   static Engine* CurrentOrNull();
 
-  // Runs one frame with an unscaled delta of `deltaSeconds`.
+  // Runs one frame with an unscaled delta of `deltaSeconds`. The end of the frame is where a quit asked
+  // for during it (Application::Quit, or a signal seen by QuitSignals) is carried out: the quit notice
+  // goes out there, and the host stops stepping once Application::IsQuitRequested.
   void Step(float deltaSeconds);
 
   // Platform notices, delivered to every active and enabled behaviour.
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
+  // An application quits once: the notice goes out on the first call only. The host calls it when it
+  // stops running frames for a reason of its own (a frame budget used up).
   void SendApplicationQuit();
 
   Clock& GetClock() { return *clock_; }
@@ -81,6 +85,7 @@ class Engine {
  private:
   static void RunShutdownHooks();
   void RunGUIPass();
+  void EndFrame();
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<InputState> input_;
@@ -91,6 +96,7 @@ class Engine {
   std::unique_ptr<ResourceStore> resources_;
   std::unique_ptr<PreferenceStore> preferences_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+  bool quitSent_ = false;
 };
 
 }  // namespace engine
