@@ -4,9 +4,9 @@
 
 #include "bridge/appsflyer/ZnAppsflyerEvents.h"
 #include "bridge/appsflyer/ZnAppsflyerSettings.h"
+#include "bridge/core/ZnAndroidJavaSingletone.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
-#include "engine/java/JavaClass.h"
 #include "engine/java/JavaValue.h"
 #include "engine/log/Log.h"
 #include "foundation/debug/CustomDebug.h"
@@ -16,15 +16,12 @@ namespace {
 
 constexpr std::string_view kConsentMissing = "You should call SetUserConsent method before Initialize!";
 
-const engine::JavaClass& Java() {
-  static const engine::JavaClass plugin("com.orvane.ZnAppsflyerManager.ZnAppsflyerManager");
-  return plugin;
-}
+using Java = ZnAndroidJavaSingletone<ZnAppsflyerManager>;
 
 }  // namespace
 
 void ZnAppsflyerManager::SetUserConsent(bool isConsentAvailable) {
-  Java().CallStatic(METHOD_SET_CONSENT, {isConsentAvailable});
+  Java::CallStatic(METHOD_SET_CONSENT, {isConsentAvailable});
   HookStaticsReset();
   isConsentSpecified = true;
 }
@@ -36,8 +33,8 @@ void ZnAppsflyerManager::Initialize() {
     engine::Application::Quit(1);
     return;
   }
-  Java().CallStatic(METHOD_INIT,
-                    {engine::JavaValue::Secret(ZnAppsflyerSettings::DevKey()), CustomDebug::Enable()});
+  Java::CallStatic(METHOD_INIT,
+                   {engine::JavaValue::Secret(ZnAppsflyerSettings::DevKey()), CustomDebug::Enable()});
 }
 
 void ZnAppsflyerManager::LogEvent(const std::string& eventName, std::optional<std::string> value) {
@@ -49,7 +46,7 @@ void ZnAppsflyerManager::LogEvent(const std::string& eventName, std::optional<st
 
 void ZnAppsflyerManager::LogRichEvent(const std::string& eventName, const Parameters* parameters) {
   if (!parameters) {
-    Java().CallStatic(METHOD_LOG_RICH_EVENT, {eventName, std::int32_t{0}, nullptr, nullptr});
+    Java::CallStatic(METHOD_LOG_RICH_EVENT, {eventName, std::int32_t{0}, nullptr, nullptr});
     return;
   }
   engine::JavaStringArray keys;
@@ -61,7 +58,7 @@ void ZnAppsflyerManager::LogRichEvent(const std::string& eventName, const Parame
     values.emplace_back(value);
   }
   const auto count = static_cast<std::int32_t>(parameters->size());
-  Java().CallStatic(METHOD_LOG_RICH_EVENT, {eventName, count, std::move(keys), std::move(values)});
+  Java::CallStatic(METHOD_LOG_RICH_EVENT, {eventName, count, std::move(keys), std::move(values)});
 }
 
 void ZnAppsflyerManager::LogPurchase(const std::string& /*productName*/, const std::string& currencyCode,
@@ -69,12 +66,12 @@ void ZnAppsflyerManager::LogPurchase(const std::string& /*productName*/, const s
                                      const std::string& androidPurchaseDataJson,
                                      const std::string& androidPurchaseSignature,
                                      const std::string& androidPublicKey) {
-  Java().CallStatic(METHOD_LOG_PURCHASE, {androidPublicKey, androidPurchaseSignature, androidPurchaseDataJson,
-                                          currencyCode, price});
+  Java::CallStatic(METHOD_LOG_PURCHASE, {androidPublicKey, androidPurchaseSignature, androidPurchaseDataJson,
+                                         currencyCode, price});
 }
 
 std::string ZnAppsflyerManager::ZnAppsFlyerGetAppsFlyerUID() {
-  return Java().CallStatic<std::string>(METHOD_GET_USER_ID, {});
+  return Java::CallStatic<std::string>(METHOD_GET_USER_ID, {});
 }
 
 void ZnAppsflyerManager::HookStaticsReset() {
