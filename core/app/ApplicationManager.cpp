@@ -2,10 +2,19 @@
 
 #include <string>
 
+#include "bridge/activity/ZnActivity.h"
+#include "bridge/activity/ZnApplicationStateRegister.h"
+#include "bridge/activity/ZnMemoryWarningManager.h"
+#include "bridge/activity/ZnSystemPopupManager.h"
+#include "bridge/appsflyer/ZnAppsflyerManager.h"
 #include "core/content/ContentStorage.h"
 #include "core/content/ObjectCreator.h"
 #include "core/lifecycle/IInitializable.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/prefs/GamePrefs.h"
+#include "core/scheduler/Scheduler.h"
 #include "core/singletons/Singleton.h"
+#include "core/statistics/AnalyticsEvents.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/app/Screen.h"
@@ -14,6 +23,7 @@
 #include "engine/object/ObjectOps.h"
 #include "engine/time/Time.h"
 #include "foundation/debug/CustomDebug.h"
+#include "util/text/FormatUtils.h"
 
 namespace tapfit {
 
@@ -29,11 +39,15 @@ std::string TypeName(AlwaysExistingManagerType type) {
 
 void ApplicationManager::Awake() {
   SingletonBehaviour<ApplicationManager>::Awake();
-  InitializePlatformServices();
+  ZnApplicationStateRegister::Initialize();
+  ZnMemoryWarningManager::RegisterMemoryWarning({this, &ApplicationManager::MemoryWarningCallback});
+  ZnAppsflyerManager::SetUserConsent(true);
+  ZnAppsflyerManager::Initialize();
+  ZnActivity::SetDebugEnable(CustomDebug::Enable());
   ApplyFrameSettings();
   if (!CreateManagers(preloadedManagerTypes)) return;
   OnApplicationLoaded.Raise();
-  InitializeSystemPopups();
+  ZnSystemPopupManager::Initialize(nullptr);
   StartApplication();
 }
 
@@ -98,12 +112,21 @@ void ApplicationManager::ReportBrokenEditorData(AlwaysExistingManagerType type, 
   }
 }
 
+// Enabled right after creation, so the start-up CheckSuspendEvent(false) precedes every report.
 void ApplicationManager::OnEnable() {
-  SubscribeToBackgroundReports();
+  ZnApplicationStateRegister::OnApplicationEnteredBackground.Add(
+      {this, &ApplicationManager::ZnApplicationStateRegister_OnApplicationEnteredBackground});
 }
 
 void ApplicationManager::OnDisable() {
-  UnsubscribeFromBackgroundReports();
+  ZnApplicationStateRegister::OnApplicationEnteredBackground.Remove(
+      {this, &ApplicationManager::ZnApplicationStateRegister_OnApplicationEnteredBackground});
+}
+
+// The memory-warning service outlives this component; a warning after its destruction must not call it.
+void ApplicationManager::OnDestroy() {
+  SingletonBehaviour<ApplicationManager>::OnDestroy();
+  ZnMemoryWarningManager::UnregisterMemoryWarning({this, &ApplicationManager::MemoryWarningCallback});
 }
 
 void ApplicationManager::Update() {
@@ -120,10 +143,100 @@ void ApplicationManager::LateUpdate() {
   UpdaterInstance().CustomLateUpdate(engine::Time::DeltaTime());
 }
 
+void ApplicationManager::OnApplicationPause(bool isPaused) {
+  if (isPaused) CustomPlayerPrefs::Save();
+  OnApplicationPaused.Raise(isPaused);
+}
+
+void ApplicationManager::OnApplicationQuit() {
+  OnApplicationUnload.Raise();
+  CustomPlayerPrefs::Save();
+}
+
+void ApplicationManager::MemoryWarningCallback() {
+  OnApplicationMemoryWarning.Raise();
+  CustomPlayerPrefs::Save();
+}
+
+void ApplicationManager::ZnApplicationStateRegister_OnApplicationEnteredBackground(bool isEnteredBackground) {
+  CheckSuspendEvent(isEnteredBackground);
+}
+
+void ApplicationManager::CheckSuspendEvent(bool isEnteredBackground) {
+  const engine::DateTime now = engine::DateTime::Now();
+  engine::TimeSpan interval = now - LastBackgroundStateChangeTime();
+  // A clock set back between two changes.
+  if (interval < engine::TimeSpan::Zero()) interval = engine::TimeSpan::Zero();
+  if (isEnteredBackground) {
+    LogSessionFinishEvent();
+    OnApplicationSuspend.Raise(true, interval);
+  } else {
+    StartCoroutine(RaiseForegroundSuspendAtEndOfFrame(interval));
+  }
+  // Before the deferred raise: the interval is already measured.
+  SetLastBackgroundStateChangeTime(now);
+}
+
+engine::Coroutine ApplicationManager::RaiseForegroundSuspendAtEndOfFrame(engine::TimeSpan interval) {
+  co_await engine::WaitForEndOfFrame();
+  OnApplicationSuspend.Raise(false, interval);
+}
+
+engine::DateTime ApplicationManager::LastBackgroundStateChangeTime() const {
+  return CustomPlayerPrefs::GetDateTime(GamePrefs::LastBackgroundStateChangeTime, engine::DateTime::Now());
+}
+
+void ApplicationManager::SetLastBackgroundStateChangeTime(const engine::DateTime& value) {
+  CustomPlayerPrefs::SetDateTime(GamePrefs::LastBackgroundStateChangeTime, value, false);
+}
+
+void ApplicationManager::CheckApplicationVersion() {
+  const std::string stored = CustomPlayerPrefs::GetString(GamePrefs::ApplicationVersion);
+  const std::string& current = engine::Application::Version();
+  if (stored.empty()) {
+    CustomPlayerPrefs::SetString(GamePrefs::ApplicationVersion, current, false);
+    return;
+  }
+  if (current == stored) return;
+  CustomPlayerPrefs::SetString(GamePrefs::ApplicationVersion, current, false);
+  OnApplicationVersionChanged.Raise();
+}
+
 void ApplicationManager::ClickEscapeButton() {
-  // The double-press exit (toast, arming, quit) joins here with the bridge; the notice is raised in
-  // every case, after the press has been handled.
+  if (shouldQuitApp) {
+    engine::Application::Quit();
+  } else {
+    shouldQuitApp = true;
+    ZnActivity::ShowToast(std::string(ExitMessage));
+    Scheduler* scheduler = Scheduler::Instance();
+    if (scheduler) {
+      scheduler->CallMethodWithDelay(this, {this, &ApplicationManager::DisarmQuit},
+                                     TimeForCloseDouleEscapePress, false);
+    } else {
+      CustomDebug::LogWarning("ApplicationManager: no scheduler; the Back-press window stays open", this);
+    }
+  }
+  // In every case, also after the quit request.
   OnEscapeButtonClicked.Raise();
+}
+
+void ApplicationManager::DisarmQuit() {
+  shouldQuitApp = false;
+}
+
+void ApplicationManager::LogSessionStartEvent() {
+  ZnAppsflyerManager::LogEvent(std::string(AnalyticsEvents::SESSION_START), std::nullopt);
+}
+
+void ApplicationManager::LogSessionFinishEvent() {
+  ZnAppsflyerManager::Parameters parameters;
+  parameters.insert_or_assign(std::string(AnalyticsEvents::TIME),
+                              FormatUtils::FormatTime(engine::Time::GameTime()));
+  ZnAppsflyerManager::LogRichEvent(std::string(AnalyticsEvents::SESSION_FINISH), &parameters);
+}
+
+void ApplicationManager::ResetPrefs() {
+  CustomPlayerPrefs::DeleteAll();
 }
 
 Updater& ApplicationManager::UpdaterInstance() {

@@ -1,9 +1,13 @@
 #pragma once
 // The entry point of the system: a singleton component on the application object of the first scene.
-// Its creation fixes the frame settings and creates the always-existing managers from the content
-// storage in two groups (each initialised before the next is created), announcing OnApplicationLoaded
-// between them and OnApplicationStarted after. Afterwards it forwards the engine's frame, physics-step and
-// late-frame calls to the Updater and watches the Escape (Back) key.
+// Its creation starts the platform-bridge services, fixes the frame settings and creates the
+// always-existing managers from the content storage in two groups (each initialised before the next is
+// created), announcing OnApplicationLoaded between them and OnApplicationStarted after, then sends
+// "session_start". Afterwards it forwards the engine's frame, physics-step and late-frame calls to the
+// Updater, and turns the platform's pause, quit, background, memory-warning and Back-key signals into
+// its static events: the preference store is flushed wherever the process may die (pause, quit, memory
+// warning), time in the background and in the foreground is measured, an update between runs is
+// detected, and a second Back press within 2 s of game time quits.
 //
 // Broken editor data (a type listed twice, a type without a template, a template without an
 // initialisable component) stops the creation sequence at that entry: an error naming the type is
@@ -21,8 +25,10 @@
 #include "core/singletons/SingletonBehaviour.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Event.h"
+#include "engine/object/Coroutine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 
 namespace tapfit {
@@ -32,7 +38,7 @@ class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
   using ManagerTypes = std::vector<AlwaysExistingManagerType>;
   using LoadedManagers = std::map<AlwaysExistingManagerType, engine::Ref<engine::GameObject>>;
 
-  // Used by the double Back press of the lifecycle handling.
+  // The double Back press: a second press within this much game time quits.
   static constexpr float TimeForCloseDouleEscapePress = 2.0f;
   static constexpr std::string_view ExitMessage = "Press Back to exit";
 
@@ -65,9 +71,14 @@ class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
+  // The pause handler: flushes the preferences when pausing, then raises OnApplicationPaused.
+  void OnApplicationPause(bool isPaused) override;
+  // The quit handler: raises OnApplicationUnload (subscribers may still write preferences), then flushes.
+  void OnApplicationQuit() override;
 
  private:
   void ApplyFrameSettings();
@@ -80,21 +91,27 @@ class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
   void ReportBrokenEditorData(AlwaysExistingManagerType type, std::string_view problem);
   Updater& UpdaterInstance();
 
-  // Seams for the platform bridge and lifecycle handling, which arrive with the bridge.
-  // Background notices, memory warnings, attribution consent and start-up, the plug-in's debug flag.
-  void InitializePlatformServices() {}
-  // The system popup service, without a localisation manager.
-  void InitializeSystemPopups() {}
-  // The start-up foreground report and the stored-timestamp update.
-  void CheckSuspendEvent(bool /*isEnteredBackground*/) {}
-  // Compares the stored application version with the running one.
-  void CheckApplicationVersion() {}
-  // Sends "session_start" to the attribution service.
-  void LogSessionStartEvent() {}
-  // Subscribes / unsubscribes the background-report handler.
-  void SubscribeToBackgroundReports() {}
-  void UnsubscribeFromBackgroundReports() {}
+  // Background (true) and foreground (false) reports of the platform bridge.
+  void ZnApplicationStateRegister_OnApplicationEnteredBackground(bool isEnteredBackground);
+  // Measures the time since the last background change and raises OnApplicationSuspend with it: at once
+  // on entering the background (after "session_finish"), at the end of the frame on coming back. Runs
+  // once at start-up with false, for the time since the previous run went away.
+  void CheckSuspendEvent(bool isEnteredBackground);
+  engine::Coroutine RaiseForegroundSuspendAtEndOfFrame(engine::TimeSpan interval);
+  // Stored between runs; reads the current local time when nothing is stored.
+  engine::DateTime LastBackgroundStateChangeTime() const;
+  void SetLastBackgroundStateChangeTime(const engine::DateTime& value);
+  // Raises OnApplicationVersionChanged when the stored version differs from the running one (not on a
+  // first launch), and stores the running one.
+  void CheckApplicationVersion();
+  void MemoryWarningCallback();
   void ClickEscapeButton();
+  // Ends the Back-press window; scheduled by the first press.
+  void DisarmQuit();
+  void LogSessionStartEvent();
+  void LogSessionFinishEvent();
+  // Deletes every preference; nothing in the system calls it.
+  void ResetPrefs();
 
   ManagerTypes preloadedManagerTypes;
   ManagerTypes postloadedManagerTypes;

@@ -1,10 +1,14 @@
 // Runs the built tapfit on a copy of the shipped assets, broken in one way per case, and checks what a
-// script sees: the exit status and the lines on stderr.
+// script sees: the exit status, the lines on stderr and the preferences left on disk.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <csignal>
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "support/ShippedAssets.h"
 #include "support/TempFolder.h"
 
@@ -48,12 +53,13 @@ class TapfitTest : public ::testing::Test {
   fs::path assets() const { return folder.Path() / "assets"; }
 
   // A short headless run with the preference store kept in the temporary folder.
-  Outcome Start(const std::vector<std::string>& extra = {}) const {
+  Outcome Start(const std::vector<std::string>& extra = {}) const { return Finish(Spawn(2, extra)); }
+
+  // A headless run of `frames` frames, started; 0 when it could not be.
+  pid_t Spawn(int frames, const std::vector<std::string>& extra = {}) const {
     const std::string assetsDir = assets().string();
     const std::string dataDir = (folder.Path() / "data").string();
-    const std::string outFile = (folder.Path() / "out.txt").string();
-    const std::string errFile = (folder.Path() / "err.txt").string();
-    std::vector<std::string> args = {TAPFIT_EXECUTABLE, "--headless", "--frames",   "2",
+    std::vector<std::string> args = {TAPFIT_EXECUTABLE, "--headless", "--frames",   std::to_string(frames),
                                      "--assets",        assetsDir,    "--data-dir", dataDir};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
@@ -63,22 +69,46 @@ class TapfitTest : public ::testing::Test {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    Outcome run;
     if (spawned != 0) {
       ADD_FAILURE() << "could not start " << argv[0];
-      return run;
+      return 0;
     }
+    return child;
+  }
+
+  Outcome Finish(pid_t child) const {
+    Outcome run;
+    if (child == 0) return run;
     int wait = 0;
     if (waitpid(child, &wait, 0) == child && WIFEXITED(wait)) run.status = WEXITSTATUS(wait);
-    run.out = ReadAll(outFile);
-    run.err = ReadAll(errFile);
+    run.out = ReadAll(outFile());
+    run.err = ReadAll(errFile());
     return run;
   }
+
+  // Waits, without sleeping, until `child` has a handler for `signal` in place (its SigCgt mask in
+  // /proc says so); false when it ended first.
+  static bool WaitUntilCatching(pid_t child, int signal) {
+    const std::uint64_t bit = std::uint64_t{1} << (signal - 1);
+    const std::string status = "/proc/" + std::to_string(child) + "/status";
+    for (;;) {
+      std::ifstream in(status);
+      for (std::string line; std::getline(in, line);) {
+        if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) & bit)) return true;
+      }
+      int wait = 0;
+      if (waitpid(child, &wait, WNOHANG) == child) return false;
+      sched_yield();
+    }
+  }
+
+  std::string outFile() const { return (folder.Path() / "out.txt").string(); }
+  std::string errFile() const { return (folder.Path() / "err.txt").string(); }
 
   testsupport::TempFolder folder;
 };
@@ -106,11 +136,42 @@ TEST_F(TapfitTest, TheBridgeTraceIsAppendedToTheFileGiven) {
     EXPECT_EQ(lines[i].rfind(R"({"class":")", 0), 0u) << lines[i];
 }
 
+TEST_F(TapfitTest, TheTraceFollowsTheCreationSequenceAndEndsTheStartUpWithSessionStart) {
+  const fs::path trace = folder.Path() / "t.jsonl";
+  const Outcome run = Finish(Spawn(120, {"--bridge-trace", trace.string(), "--debug"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string activity = R"({"class":"com.orvane.ZnActivity.ZnActivity","method":")";
+  const std::string appsflyer = R"({"class":"com.orvane.ZnAppsflyerManager.ZnAppsflyerManager","method":")";
+  EXPECT_EQ(Lines(ReadAll(trace)),
+            (std::vector<std::string>{
+                activity + R"(ZnActivitySetCallbackChangeVisibleState","args":[{"proxy":1}]})",
+                appsflyer + R"(ZnAppsflyerSetUserConsent","args":[true]})",
+                appsflyer + R"(ZnAppsflyerInit","args":["***",true]})",
+                activity + R"(ZnActivitySetDebugEnable","args":[true]})",
+                appsflyer + R"(ZnAppsflyerLogRichEvent","args":["session_start",1,["af_param_1"],[""]]})",
+            }));
+}
+
 TEST_F(TapfitTest, ABridgeTraceThatCannotBeWrittenStopsTheStartUp) {
   const Outcome run = Start({"--bridge-trace", (folder.Path() / "no-such-folder" / "t.jsonl").string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("bridge trace: cannot open"), std::string::npos) << run.err;
   EXPECT_EQ(run.out.find("frames"), std::string::npos) << run.out;
+}
+
+TEST_F(TapfitTest, SigtermEndsALongRunCleanlyWithThePreferencesFlushed) {
+  const pid_t child = Spawn(100'000'000);
+  ASSERT_TRUE(WaitUntilCatching(child, SIGTERM));
+  kill(child, SIGTERM);
+  const Outcome run = Finish(child);
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(" frames, 5 managers"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("100000000 frames"), std::string::npos) << run.out;
+  // What the start-up wrote without flushing reached the disk with the quit.
+  const engine::PreferenceStore stored(folder.Path() / "data" / "prefs.sqlite");
+  EXPECT_TRUE(stored.HasKey("application_version"));
+  EXPECT_TRUE(stored.HasKey("last_background_state_change_time"));
 }
 
 TEST_F(TapfitTest, AStoppedStartUpExitsWithAnErrorAndOneLineSayingWhy) {

@@ -24,6 +24,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
+#include "support/RecordingJavaRuntime.h"
 #include "support/ShippedAssets.h"
 #include "support/TempFolder.h"
 
@@ -119,6 +120,8 @@ class ApplicationTest : public testsupport::EngineTest {
   }
 
   testsupport::TempFolder folder;
+  // The creation sequence calls the platform bridge; these tests leave its answers neutral.
+  testsupport::RecordingJavaRuntime::Scope java;
 
  private:
   engine::Delegate<void()> loaded{[] { Journal().push_back("loaded"); }};
