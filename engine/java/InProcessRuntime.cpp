@@ -44,16 +44,6 @@ std::shared_ptr<const InProcessClass> Require(std::string_view className) {
   return found;
 }
 
-std::string ArgumentKinds(std::span<const JavaValue> args) {
-  std::string text = "(";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) text += ", ";
-    auto kind = args[i].Kind();
-    text += kind ? JavaKindName(*kind) : "null";
-  }
-  return text + ")";
-}
-
 const InProcessMethod& Resolve(const InProcessClass& type, std::string_view method,
                                std::span<const JavaValue> args, JavaKind result) {
   const InProcessMethod* match = nullptr;
@@ -62,12 +52,12 @@ const InProcessMethod& Resolve(const InProcessClass& type, std::string_view meth
     if (candidate.name != method) continue;
     named = true;
     if (!JavaArgsFit(args, candidate.parameters)) continue;
-    if (match) throw JavaError(type.name, std::string(method), "ambiguous call " + ArgumentKinds(args));
+    if (match) throw JavaError(type.name, std::string(method), "ambiguous call " + JavaArgsText(args));
     match = &candidate;
   }
   if (!match) {
     throw JavaError(type.name, std::string(method),
-                    named ? "no overload takes " + ArgumentKinds(args) : "no such static method");
+                    named ? "no overload takes " + JavaArgsText(args) : "no such static method");
   }
   if (match->result != result) {
     throw JavaError(

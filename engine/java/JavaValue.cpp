@@ -61,6 +61,16 @@ std::string JavaSignatureText(std::span<const JavaKind> parameters) {
   return text + ")";
 }
 
+std::string JavaArgsText(std::span<const JavaValue> args) {
+  std::string text = "(";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) text += ", ";
+    auto kind = args[i].Kind();
+    text += kind ? JavaKindName(*kind) : "null";
+  }
+  return text + ")";
+}
+
 bool JavaArgsFit(std::span<const JavaValue> args, std::span<const JavaKind> parameters) {
   if (args.size() != parameters.size()) return false;
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -83,6 +83,9 @@ using JavaSignature = std::vector<JavaKind>;
 // "(String, boolean)" for messages.
 std::string JavaSignatureText(std::span<const JavaKind> parameters);
 
+// The kinds of actual arguments, "(String, null, int)", for messages.
+std::string JavaArgsText(std::span<const JavaValue> args);
+
 // Whether `args` can be passed to a method with `parameters`.
 bool JavaArgsFit(std::span<const JavaValue> args, std::span<const JavaKind> parameters);
 

@@ -12,16 +12,6 @@
 namespace engine {
 namespace {
 
-std::string ArgumentKinds(std::span<const JavaValue> args) {
-  std::string text = "(";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) text += ", ";
-    auto kind = args[i].Kind();
-    text += kind ? JavaKindName(*kind) : "null";
-  }
-  return text + ")";
-}
-
 const jni::JniStaticMethod& Resolve(JNIEnv* env, const jni::JniClass& type, std::string_view method,
                                     std::span<const JavaValue> args, JavaKind result) {
   const jni::JniStaticMethod* match = nullptr;
@@ -30,12 +20,12 @@ const jni::JniStaticMethod& Resolve(JNIEnv* env, const jni::JniClass& type, std:
     if (candidate.name != method) continue;
     named = true;
     if (!jni::ArgumentsFit(env, args, candidate)) continue;
-    if (match) throw JavaError(type.name, std::string(method), "ambiguous call " + ArgumentKinds(args));
+    if (match) throw JavaError(type.name, std::string(method), "ambiguous call " + JavaArgsText(args));
     match = &candidate;
   }
   if (!match) {
     throw JavaError(type.name, std::string(method),
-                    named ? "no overload takes " + ArgumentKinds(args) : "no such static method");
+                    named ? "no overload takes " + JavaArgsText(args) : "no such static method");
   }
   if (match->result.kind != result) {
     throw JavaError(type.name, std::string(method),

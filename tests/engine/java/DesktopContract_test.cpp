@@ -13,6 +13,7 @@
 #include "engine/java/JavaError.h"
 #include "engine/java/JavaInterop.h"
 #include "engine/java/JavaProxy.h"
+#include "support/PluginClassNames.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ using engine::JavaKind;
 using engine::JavaStringArray;
 using engine::JavaValue;
 
-constexpr const char* kActivity = "com.orvane.ZnActivity.ZnActivity";
-constexpr const char* kAppsflyer = "com.orvane.ZnAppsflyerManager.ZnAppsflyerManager";
-constexpr const char* kSocial = "com.orvane.ZnSocialGPGS.ZnSocialGPGS";
-constexpr const char* kLocalUser = "com.orvane.ZnSocialGPGS.ZnLocalUserGPGS";
-constexpr const char* kSavedGames = "com.orvane.ZnSocialGPGS.ZnSavedGamesGPGS";
-constexpr const char* kNotifications = "com.orvane.ZnNotificationManager.ZnNotificationManager";
-constexpr const char* kReachability = "com.orvane.ZnNetworkReachability.ZnNetworkReachability";
-constexpr const char* kBuildVersion = "android.os.Build$VERSION";
+using namespace testsupport::plugin;
 
 std::shared_ptr<engine::JavaProxy> Proxy() {
   struct Callback : engine::JavaProxy {

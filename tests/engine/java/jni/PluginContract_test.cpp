@@ -22,6 +22,7 @@
 #include "engine/java/JavaTrace.h"
 #include "engine/java/desktop/DesktopPlugin.h"
 #include "engine/log/Log.h"
+#include "support/PluginClassNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,12 +35,7 @@ using tapfit::ZnActivity;
 using tapfit::ZnAndroidButtonOnPopup;
 using tapfit::ZnAndroidJavaCallback;
 
-constexpr const char* kAppsflyer = "com.orvane.ZnAppsflyerManager.ZnAppsflyerManager";
-constexpr const char* kSocial = "com.orvane.ZnSocialGPGS.ZnSocialGPGS";
-constexpr const char* kLocalUser = "com.orvane.ZnSocialGPGS.ZnLocalUserGPGS";
-constexpr const char* kSavedGames = "com.orvane.ZnSocialGPGS.ZnSavedGamesGPGS";
-constexpr const char* kNotifications = "com.orvane.ZnNotificationManager.ZnNotificationManager";
-constexpr const char* kReachability = "com.orvane.ZnNetworkReachability.ZnNetworkReachability";
+using namespace testsupport::plugin;
 
 // One runtime with its plug-in, its trace and the platform that calls the plug-in's proxies back.
 class Side {
