@@ -52,7 +52,8 @@ void FrameLoop::HookList::ForEach(F&& call) {
   ++iterating_;
   const std::size_t count = items_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = items_[i].behaviour;
+    // The entry itself, not a copy: it is the guard's FrameSlot (Unregister clears it on destruction).
+    Behaviour*& behaviour = items_[i].behaviour;
     if (behaviour) call(behaviour);
   }
   --iterating_;
@@ -111,26 +112,30 @@ void FrameLoop::RunStarts() {
 }
 
 void FrameLoop::RunUpdate() {
-  update_.ForEach([](Behaviour* b) {
-    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "Update", [&] { b->Update(); });
+  update_.ForEach([](Behaviour*& b) {
+    if (b->started_ && b->IsActiveAndEnabled())
+      Guarded(FrameSlot<Behaviour>{b}, "Update", [&] { b->Update(); });
   });
 }
 
 void FrameLoop::RunFixedUpdate() {
-  fixedUpdate_.ForEach([](Behaviour* b) {
-    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+  fixedUpdate_.ForEach([](Behaviour*& b) {
+    if (b->started_ && b->IsActiveAndEnabled())
+      Guarded(FrameSlot<Behaviour>{b}, "FixedUpdate", [&] { b->FixedUpdate(); });
   });
 }
 
 void FrameLoop::RunLateUpdate() {
-  lateUpdate_.ForEach([](Behaviour* b) {
-    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "LateUpdate", [&] { b->LateUpdate(); });
+  lateUpdate_.ForEach([](Behaviour*& b) {
+    if (b->started_ && b->IsActiveAndEnabled())
+      Guarded(FrameSlot<Behaviour>{b}, "LateUpdate", [&] { b->LateUpdate(); });
   });
 }
 
 void FrameLoop::RunGUI() {
-  gui_.ForEach([](Behaviour* b) {
-    if (b->started_ && b->IsActiveAndEnabled()) Guarded(b, "OnGUI", [&] { b->OnGUI(); });
+  gui_.ForEach([](Behaviour*& b) {
+    if (b->started_ && b->IsActiveAndEnabled())
+      Guarded(FrameSlot<Behaviour>{b}, "OnGUI", [&] { b->OnGUI(); });
   });
 }
 

@@ -14,15 +14,42 @@ namespace engine {
 // Where a failure is written: the engine log, unless the caller has a log gate of its own.
 using GuardReport = void (*)(std::string_view message, const Object* context);
 
+// The per-frame lists' own entry for a behaviour: the lists clear it when the call destroys the
+// behaviour, so it can be read after the call for nothing (a Ref would cost a count per call).
+template <class T>
+struct FrameSlot {
+  T* const& entry;
+};
+
 namespace detail {
 
 inline const Object* GuardContext(const Object* context) {
   return context;
 }
-// Read when the error is logged: the call may have destroyed the object.
 template <class T>
 const Object* GuardContext(const Ref<T>& context) {
   return context.Get();
+}
+template <class T>
+const Object* GuardContext(const FrameSlot<T>& slot) {
+  return slot.entry;
+}
+
+// What the guard keeps while the call runs. A raw pointer becomes a Ref first: the call may destroy
+// the object, and the log must not read it then.
+inline Ref<const Object> HoldContext(const Object* context) {
+  return Ref<const Object>(context);
+}
+inline std::nullptr_t HoldContext(std::nullptr_t) {
+  return nullptr;
+}
+template <class T>
+const Ref<T>& HoldContext(const Ref<T>& context) {
+  return context;
+}
+template <class T>
+FrameSlot<T> HoldContext(const FrameSlot<T>& slot) {
+  return slot;
 }
 
 }  // namespace detail
@@ -43,10 +70,11 @@ void ReportGameError(const Context& context, const char* what, const std::except
 
 template <class Context, class F>
 void Guarded(const Context& context, const char* what, F&& call, GuardReport report = &Log::Error) {
+  const auto& held = detail::HoldContext(context);
   try {
     call();
   } catch (...) {
-    ReportGameError(context, what, std::current_exception(), report);
+    ReportGameError(held, what, std::current_exception(), report);
   }
 }
 

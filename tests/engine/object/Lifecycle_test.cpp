@@ -258,4 +258,31 @@ TEST_F(LifecycleTest, DelayedDestroysAreNotMistakenForACascade) {
   EXPECT_TRUE(Ref<GameObject>(later));
 }
 
+// Destroys its own object at once, then throws: the log must not read the freed behaviour.
+const char* selfDestroyIn = "";
+
+class SelfDestroyingThrower : public engine::Behaviour {
+ protected:
+  void Start() override { Act("Start"); }
+  void Update() override { Act("Update"); }
+
+ private:
+  void Act(const char* call) {
+    if (std::string(call) != selfDestroyIn) return;
+    engine::DestroyImmediate(GetGameObject());
+    throw std::runtime_error("gone");
+  }
+  REFLECT_DERIVED(SelfDestroyingThrower, engine::Behaviour)
+};
+
+TEST_F(LifecycleTest, ACallThatDestroysItsObjectAndThrowsIsLoggedWithoutReadingIt) {
+  for (const char* call : {"Start", "Update"}) {
+    selfDestroyIn = call;
+    GameObject::Create("S")->AddComponent<SelfDestroyingThrower>();
+    Step(2);
+    EXPECT_TRUE(LogSink().Contains(engine::LogType::Error, std::string(call) + " threw: gone")) << call;
+  }
+  EXPECT_EQ(LogSink().Count(engine::LogType::Error), 2u);
+}
+
 }  // namespace
