@@ -8,6 +8,8 @@
 #include "core/content/ObjectCreator.h"
 #include "engine/object/ObjectOps.h"
 #include "foundation/debug/CustomDebug.h"
+// The one reach into the game layer: the typed shortcuts to its simple managers.
+#include "game/levels/LevelsManager.h"
 
 namespace tapfit {
 
@@ -49,6 +51,10 @@ void GameManager::ApplicationManager_OnApplicationStarted() {
   // Creating the game controller starts the game; without a template the error is logged and the rest
   // of the start-up goes on.
   GetSimpleManager(SimpleManagerType::GameController);
+}
+
+LevelsManager* GameManager::Level() {
+  return GetSimpleManager<LevelsManager>(SimpleManagerType::LevelManager);
 }
 
 SimpleManager* GameManager::GetSimpleManager(SimpleManagerType type) {

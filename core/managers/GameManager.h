@@ -16,6 +16,8 @@
 
 namespace tapfit {
 
+class LevelsManager;
+
 class GameManager : public AlwaysExistingManager<GameManager> {
  public:
   // Raised with the new value whenever IsTouchLocked changes; subscribing is atomic.
@@ -31,10 +33,12 @@ class GameManager : public AlwaysExistingManager<GameManager> {
   // Drops every holder and unlocks.
   void ForceUnlockTouches();
 
+  // The levels manager, made on first use like every simple manager; none (logged) without its template.
+  LevelsManager* Level();
+
   // The simple manager of `type` as a T: created, initialised and cached on the first request; none
   // (logged) when the content storage has no template for it, retried on the next request. Public so the
-  // game layer's typed shortcuts (the levels manager, the game controller) can wrap it in one line each
-  // once their types exist; the core cannot name them.
+  // game layer's typed shortcut still to come (the game controller) can wrap it in one line.
   template <class T>
   T* GetSimpleManager(SimpleManagerType type) {
     return dynamic_cast<T*>(GetSimpleManager(type));
