@@ -67,4 +67,18 @@ int SendMessage(const GameObject& object, std::string_view name, const MessageAr
   return called;
 }
 
+bool SendMessage(Component& component, std::string_view name, const MessageArgument& argument) {
+  const TypeInfo* type = component.Type();
+  const MethodInfo* method = type ? FindReceiver(*type, name, KindOf(argument)) : nullptr;
+  void* instance = method && type->FromObject ? type->FromObject(&component) : nullptr;
+  if (!instance) {
+    Log::Warning((type ? type->name : std::string("Component")) + "." + std::string(name) +
+                     " is not an operation that takes this argument",
+                 &component);
+    return false;
+  }
+  Guarded(&component, "SendMessage", [&] { method->Invoke(instance, ValueOf(argument)); });
+  return true;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 // What a message carries: nothing, or one value.
@@ -19,5 +20,9 @@ using MessageArgument = std::variant<std::monostate, float, int, std::string>;
 // is logged and the rest still run. Returns how many were called; with none, logs the warning
 // "SendMessage <name> has no receiver".
 int SendMessage(const GameObject& object, std::string_view name, const MessageArgument& argument = {});
+
+// The same for one component: calls `name` on it if its type declares it for `argument`, guarded.
+// Returns whether it was called; logs a warning naming the type and the operation when not.
+bool SendMessage(Component& component, std::string_view name, const MessageArgument& argument = {});
 
 }  // namespace engine

@@ -50,6 +50,10 @@ Tween& Tween::SetEase(CustomEase ease) {
   return *this;
 }
 
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+  return SetEase(CustomEase::Of(curve));
+}
+
 Tween& Tween::SetLoops(int count) {
   if (TweenManager* manager = TweenManager::Existing())
     manager->SetLoops(id_, count, manager->Settings().defaultLoopType);

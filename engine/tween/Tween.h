@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/tween/CustomEase.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTarget.h"
@@ -46,6 +47,8 @@ class Tween {
 
   Tween& SetEase(Ease ease);
   Tween& SetEase(CustomEase ease);
+  // The curve's value at the tween's progress (0..1) is the fraction of the way; the curve is copied.
+  Tween& SetEase(const AnimationCurve& curve);
   // `count` loops (-1 for endless); other values below 1 are logged and read as 1.
   Tween& SetLoops(int count);
   Tween& SetLoops(int count, LoopType type);

@@ -36,6 +36,12 @@ Tween Tweens::To(TweenGetter<Quaternion> getter, TweenSetter<Quaternion> setter,
   return ValueTween(std::move(getter), std::move(setter), end, duration);
 }
 
+Tween Tweens::ToCurve(const AnimationCurve& curve, TweenSetter<float> setter, float duration) {
+  if (!setter) Log::Warning("Tweens::ToCurve: no setter was given; the tween drives nothing.");
+  CurveTweenData data{std::move(setter), std::make_shared<const AnimationCurve>(curve)};
+  return Tween(TweenManager::Instance().Add(TweenKinds::Curve, std::move(data), duration, {}));
+}
+
 Sequence Tweens::CreateSequence() {
   return Sequence(TweenManager::Instance().AddSequence());
 }

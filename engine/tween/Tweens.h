@@ -8,6 +8,7 @@
 //
 // Everything here acts on the running engine's tweens and throws InvalidOperationError without one.
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -37,6 +38,11 @@ class Tweens {
   static Tween To(TweenGetter<Color> getter, TweenSetter<Color> setter, Color end, float duration);
   static Tween To(TweenGetter<Quaternion> getter, TweenSetter<Quaternion> setter, Quaternion end,
                   float duration);
+
+  // A tween of progress from 0 to 1 over `duration`, eased as any tween (the default ease unless set),
+  // whose setter receives the curve's value at the eased progress: an animated cell's pose factor.
+  // The curve is copied, so the tween does not depend on its owner staying alive.
+  static Tween ToCurve(const AnimationCurve& curve, TweenSetter<float> setter, float duration);
 
   // An empty sequence, linear by default (TweenSettings::defaultSequenceEase).
   static Sequence CreateSequence();

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class UIElement;
+class Graphic;
 
 enum class PointerButton { Left, Right, Middle };
 
@@ -27,10 +27,10 @@ struct PointerEventData {
   // Released without the user letting go: the event system went off or the platform took the touch.
   bool canceled = false;
 
-  Ref<UIElement> pointerCurrentRaycast;  // topmost element under the pointer at this event; may be empty
-  Ref<GameObject> pointerPress;          // got the down; gets the up
-  Ref<GameObject> pointerClick;          // the click receiver found at the press
-  Ref<GameObject> pointerDrag;           // gets begin drag, drag and end drag
+  Ref<Graphic> pointerCurrentRaycast;  // topmost graphic under the pointer at this event; may be empty
+  Ref<GameObject> pointerPress;        // got the down; gets the up
+  Ref<GameObject> pointerClick;        // the click receiver found at the press
+  Ref<GameObject> pointerDrag;         // gets begin drag, drag and end drag
 };
 
 }  // namespace engine

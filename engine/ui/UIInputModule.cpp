@@ -10,15 +10,18 @@
 #include "engine/object/FrameLoop.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Guarded.h"
+#include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/UIElement.h"
+#include "engine/ui/SortingLayer.h"
 
 namespace engine {
 namespace {
@@ -72,6 +75,35 @@ bool SamePosition(Vector2 a, Vector2 b) {
   return a.x == b.x && a.y == b.y;
 }
 
+// The object's place in the hierarchy, root first: its scene, the root's index there, then the sibling
+// index of each object down to it. A later place lies above; a longer path (a deeper child) lies above
+// its prefix.
+void HierarchyPath(const GameObject& object, std::vector<int>& path) {
+  path.clear();
+  const Transform* t = object.GetTransform();
+  for (; t->Parent(); t = t->Parent())
+    path.push_back(t->GetSiblingIndex());
+  const GameObject* root = t->GetGameObject();
+  const int scene = root->GetScene().Handle();
+  int rootIndex = 0;
+  if (const SceneManager::SceneData* data = SceneManager::Instance().Data(scene)) {
+    const auto& roots = data->roots;
+    const auto it = std::find_if(roots.begin(), roots.end(),
+                                 [root](const auto& candidate) { return candidate.get() == root; });
+    rootIndex = static_cast<int>(it - roots.begin());
+  }
+  path.push_back(rootIndex);
+  path.push_back(scene);
+  std::reverse(path.begin(), path.end());
+}
+
+int ComponentIndex(const Component& component) {
+  const auto& components = component.GetGameObject()->Components();
+  const auto it = std::find_if(components.begin(), components.end(),
+                               [&](const auto& candidate) { return candidate.get() == &component; });
+  return static_cast<int>(it - components.begin());
+}
+
 }  // namespace
 
 UIInputModule& UIInputModule::Instance() {
@@ -113,25 +145,41 @@ EventSystem* UIInputModule::CurrentEventSystem() const {
   return nullptr;
 }
 
-void UIInputModule::AddElement(UIElement* element) {
-  std::erase_if(elements_, [](const Ref<UIElement>& entry) { return !entry; });
-  if (std::find(elements_.begin(), elements_.end(), element) == elements_.end())
-    elements_.emplace_back(element);
+void UIInputModule::AddGraphic(Graphic* graphic) {
+  std::erase_if(graphics_, [](const Ref<Graphic>& entry) { return !entry; });
+  if (std::find(graphics_.begin(), graphics_.end(), graphic) == graphics_.end())
+    graphics_.emplace_back(graphic);
 }
 
-void UIInputModule::RemoveElement(UIElement* element) {
-  std::erase_if(elements_, [element](const Ref<UIElement>& entry) { return !entry || entry == element; });
+void UIInputModule::RemoveGraphic(Graphic* graphic) {
+  std::erase_if(graphics_, [graphic](const Ref<Graphic>& entry) { return !entry || entry == graphic; });
 }
 
-UIElement* UIInputModule::Raycast(Vector2 position) const {
-  UIElement* top = nullptr;
-  for (const Ref<UIElement>& entry : elements_) {
-    UIElement* element = entry.Get();
-    if (!element || !element->raycastTarget || !Receives(*element)) continue;
-    if (!element->ScreenRect().Contains(position)) continue;
-    if (!top || element->IsAbove(*top)) top = element;
+Graphic* UIInputModule::Raycast(Vector2 position) const {
+  Graphic* top = nullptr;
+  for (const Ref<Graphic>& entry : graphics_) {
+    Graphic* graphic = entry.Get();
+    if (!graphic || !graphic->RaycastTarget() || !Receives(*graphic)) continue;
+    if (!graphic->GetCanvas() || !graphic->ScreenRect().Contains(position)) continue;
+    if (!top || IsAbove(*graphic, *top)) top = graphic;
   }
   return top;
+}
+
+bool UIInputModule::IsAbove(const Graphic& a, const Graphic& b) const {
+  const Canvas& canvasA = a.GetCanvas()->SortingCanvas();
+  const Canvas& canvasB = b.GetCanvas()->SortingCanvas();
+  const int layerA = SortingLayer::GetLayerValueFromID(canvasA.SortingLayerID());
+  const int layerB = SortingLayer::GetLayerValueFromID(canvasB.SortingLayerID());
+  if (layerA != layerB) return layerA > layerB;
+  if (canvasA.SortingOrder() != canvasB.SortingOrder())
+    return canvasA.SortingOrder() > canvasB.SortingOrder();
+  HierarchyPath(*a.GetGameObject(), pathA_);
+  HierarchyPath(*b.GetGameObject(), pathB_);
+  if (pathA_ != pathB_) {
+    return std::lexicographical_compare(pathB_.begin(), pathB_.end(), pathA_.begin(), pathA_.end());
+  }
+  return ComponentIndex(a) > ComponentIndex(b);  // two graphics on one object: the later one
 }
 
 // ---- the frame -----------------------------------------------------------------------------------
@@ -223,7 +271,7 @@ PointerEventData* UIInputModule::FindPointer(int pointerId) {
 
 void UIInputModule::Press(int pointerId, PointerButton button, Vector2 position) {
   if (const PointerEventData* stale = FindPointer(pointerId)) Release(pointerId, stale->position, true);
-  UIElement* hit = Raycast(position);
+  Graphic* hit = Raycast(position);
   GameObject* over = hit ? hit->GetGameObject() : nullptr;
   PointerEventData pointer;
   pointer.pointerId = pointerId;
@@ -275,7 +323,7 @@ void UIInputModule::Release(int pointerId, Vector2 position, bool canceled) {
   Execute(pointer.pointerPress, pointer, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
   if (!canceled && pointer.eligibleForClick && pointer.pointerClick) {
     // Found after the up, which may have changed what lies under the pointer.
-    UIElement* hit = pointer.pointerCurrentRaycast.Get();
+    Graphic* hit = pointer.pointerCurrentRaycast.Get();
     GameObject* over = hit ? hit->GetGameObject() : nullptr;
     if (HandlerObject<IPointerClickHandler>(over) == pointer.pointerClick.Get()) {
       Execute(pointer.pointerClick, pointer, &IPointerClickHandler::OnPointerClick, "OnPointerClick");

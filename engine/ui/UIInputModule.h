@@ -5,10 +5,12 @@
 // - A touch that began this frame presses pointer <finger index>. On a desktop platform a mouse button
 //   b pressed this frame presses pointer -1 - b; mobile platforms leave the mouse out, since their
 //   platform layers mirror touches as mouse input.
-// - A press hits the topmost raycast-target element under the pointer (UIElement). From that element's
-//   object up its parents, the first object with a down handler gets the down and later the up; the
-//   first with a drag handler is what the press drags; the first with a click handler is what it may
-//   click. Each event reaches every active and enabled handler component on its object.
+// - A press hits the topmost raycast-target graphic under the pointer (Graphic, under an enabled
+//   canvas): the later sorting layer of its canvas first, then the higher sorting order, then the later
+//   place in the hierarchy (a later sibling, a deeper child). From that graphic's object up its parents, the
+//   first object with a down handler gets the down and later the up; the first with a drag handler is what
+//   the press drags; the first with a click handler is what it may click. Each event reaches every active and
+//   enabled handler component on its object.
 // - The up goes to the press receiver wherever the pointer is released; a click follows only when the
 //   release is over the same click receiver and no drag began.
 // - A drag begins once the pointer is dragThreshold pixels or more from its press position: begin drag
@@ -31,7 +33,7 @@ namespace engine {
 
 class EventSystem;
 class InputState;
-class UIElement;
+class Graphic;
 
 class UIInputModule : public EngineModule {
  public:
@@ -52,11 +54,12 @@ class UIInputModule : public EngineModule {
   // The first enabled event system still enabled, or nullptr.
   EventSystem* CurrentEventSystem() const;
 
-  // Called by elements as they are enabled and disabled.
-  void AddElement(UIElement* element);
-  void RemoveElement(UIElement* element);
-  // The topmost enabled raycast-target element whose rectangle holds `position`, or nullptr.
-  UIElement* Raycast(Vector2 position) const;
+  // Called by graphics as they are enabled and disabled.
+  void AddGraphic(Graphic* graphic);
+  void RemoveGraphic(Graphic* graphic);
+  // The topmost enabled raycast-target graphic under an enabled canvas whose screen rectangle holds
+  // `position`, or nullptr.
+  Graphic* Raycast(Vector2 position) const;
 
   // Pointers pressed and not yet released.
   std::size_t PressedPointerCount() const { return pointers_.size(); }
@@ -75,13 +78,16 @@ class UIInputModule : public EngineModule {
   bool IsHeld(const PointerEventData& pointer, const InputState& input) const;
   bool Drives(const Ref<EventSystem>& system) const;
   PointerEventData* FindPointer(int pointerId);
+  // Whether `a` lies over `b` where both are hit.
+  bool IsAbove(const Graphic& a, const Graphic& b) const;
 
   Engine* engine_;
   std::vector<Ref<EventSystem>> systems_;  // in the order they were enabled
-  std::vector<Ref<UIElement>> elements_;
+  std::vector<Ref<Graphic>> graphics_;
   std::vector<PointerEventData> pointers_;  // pressed, in press order
   std::vector<Touch> frameTouches_;         // this frame's touches, copied so handlers cannot move them
   std::vector<int> unheld_;                 // scratch for ReleaseUnheld
+  mutable std::vector<int> pathA_, pathB_;  // scratch for comparing hierarchy places
 };
 
 }  // namespace engine

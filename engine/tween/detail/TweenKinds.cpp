@@ -86,6 +86,13 @@ void ApplyPath(TweenManager&, TweenSlot& slot, float eased) {
   if (t && data->path && !data->path->IsEmpty()) t->SetPosition(data->path->PointAt(eased));
 }
 
+void ApplyCurve(TweenManager&, TweenSlot& slot, float eased) {
+  auto* data = std::get_if<CurveTweenData>(&slot.payload);
+  if (!data || !data->setter || !data->curve) return;
+  const float value = data->curve->Evaluate(eased);
+  Guarded(nullptr, "Tween setter", [&] { data->setter(value); });
+}
+
 void ApplyNothing(TweenManager&, TweenSlot&, float) {}
 
 }  // namespace
@@ -97,6 +104,7 @@ const TweenKind TweenKinds::Scale{"scale", &StartScale, &ApplyScale};
 const TweenKind TweenKinds::RotateFast{"rotate", &StartRotateFast, &ApplyRotateFast};
 const TweenKind TweenKinds::RotateBeyond360{"rotate", &StartRotateBeyond360, &ApplyRotateBeyond360};
 const TweenKind TweenKinds::Path{"path", nullptr, &ApplyPath};
+const TweenKind TweenKinds::Curve{"curve", nullptr, &ApplyCurve};
 const TweenKind TweenKinds::Timer{"delayed call", nullptr, &ApplyNothing};
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class TweenKinds {
   static const TweenKind RotateFast;
   static const TweenKind RotateBeyond360;
   static const TweenKind Path;
+  static const TweenKind Curve;
   static const TweenKind Timer;  // delayed calls: time passes, nothing is driven
 
  private:

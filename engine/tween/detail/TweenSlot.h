@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -58,6 +59,12 @@ struct RotateTweenData {
   Quaternion end;
 };
 
+// Progress from 0 to 1 read through a curve (Tweens::ToCurve).
+struct CurveTweenData {
+  InplaceFunction<void(float)> setter;
+  std::shared_ptr<const AnimationCurve> curve;
+};
+
 struct PathTweenData {
   Ref<Transform> transform;
   std::shared_ptr<const TweenPath> path;
@@ -79,7 +86,7 @@ struct SequenceData {
 
 using TweenPayload = std::variant<std::monostate, ValueTweenData<float>, ValueTweenData<Vector3>,
                                   ValueTweenData<Color>, ValueTweenData<Quaternion>, TransformTweenData,
-                                  RotateTweenData, PathTweenData, SequenceData>;
+                                  RotateTweenData, PathTweenData, CurveTweenData, SequenceData>;
 
 enum class SlotState : std::uint8_t { Free, Alive, Dead };
 

@@ -10,8 +10,9 @@
 #include "engine/input/InputState.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UIElement.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -51,7 +52,8 @@ class TouchesHandlerTest : public testsupport::EngineTest {
   TouchesHandler* MakeHandler() {
     GameObject* area = GameObject::Create("TouchArea");
     area->SetActive(false);
-    area->AddComponent<engine::UIElement>()->rect = {0, 0, 1080, 1920};
+    area->AddComponent<engine::Canvas>();
+    area->AddComponent<engine::Image>();  // on the canvas's own object: the whole screen
     auto* made = area->AddComponent<TouchesHandler>();
     made->eventSystem = &system;
     area->SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -14,7 +15,8 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/UIElement.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInputModule.h"
 #include "support/EngineTest.h"
 
@@ -22,9 +24,9 @@ namespace {
 
 using engine::EventSystem;
 using engine::GameObject;
+using engine::Graphic;
 using engine::PointerEventData;
 using engine::Rect;
-using engine::UIElement;
 using engine::Vector2;
 using Log = std::vector<std::string>;
 
@@ -70,13 +72,26 @@ class PointerEventsTest : public testsupport::EngineTest {
   EventSystem* system = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   Log log;
 
-  UIElement* Element(const char* name, Rect rect, int sortingOrder = 0) {
-    auto* element = GameObject::Create(name)->AddComponent<UIElement>();
-    element->rect = rect;
-    element->sortingOrder = sortingOrder;
-    return element;
+  // A root canvas, one canvas unit per screen pixel.
+  static GameObject* CanvasObject(const char* name, int sortingOrder = 0) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    return object;
   }
-  Recorder* Listen(UIElement* element) { return Listen(element->GetGameObject()); }
+  // An image at `rect` in screen pixels, under `parent` or else on a canvas of its own.
+  Graphic* Element(const char* name, Rect rect, int sortingOrder = 0, GameObject* parent = nullptr) {
+    if (!parent) parent = CanvasObject("Canvas", sortingOrder);
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform()->SetParent(parent->GetTransform());
+    auto* layout = object->AddComponent<engine::RectTransform>();
+    layout->SetAnchorMin({0, 0});
+    layout->SetAnchorMax({0, 0});
+    layout->SetPivot({0, 0});
+    layout->SetAnchoredPosition(rect.Position());
+    layout->SetSizeDelta(rect.Size());
+    return object->AddComponent<engine::Image>();
+  }
+  Recorder* Listen(Graphic* element) { return Listen(element->GetGameObject()); }
   Recorder* Listen(GameObject* object) {
     auto* recorder = object->AddComponent<Recorder>();
     recorder->log = &log;
@@ -172,7 +187,7 @@ TEST_F(PointerEventsTest, TheTopmostElementUnderThePointerTakesThePress) {
          Receiver("Low", wide, 0);
        },
        "High down 0 (50,50)"},
-      {"equal order: created later wins",
+      {"equal order: the later canvas in the scene wins",
        [&] {
          Receiver("First", wide);
          Receiver("Second", wide);
@@ -181,13 +196,13 @@ TEST_F(PointerEventsTest, TheTopmostElementUnderThePointerTakesThePress) {
       {"not a raycast target: passes through",
        [&] {
          Receiver("Below", wide);
-         Receiver("Glass", wide)->GetComponent<UIElement>()->raycastTarget = false;
+         Receiver("Glass", wide)->GetComponent<Graphic>()->SetRaycastTarget(false);
        },
        "Below down 0 (50,50)"},
       {"disabled element: passes through",
        [&] {
          Receiver("Below", wide);
-         Receiver("Off", wide)->GetComponent<UIElement>()->SetEnabled(false);
+         Receiver("Off", wide)->GetComponent<Graphic>()->SetEnabled(false);
        },
        "Below down 0 (50,50)"},
       {"an element without handlers blocks",
@@ -198,18 +213,16 @@ TEST_F(PointerEventsTest, TheTopmostElementUnderThePointerTakesThePress) {
        ""},
       {"handlers are found up the parents",
        [&] {
-         GameObject* parent = GameObject::Create("Parent");
+         GameObject* parent = CanvasObject("Parent");
          Listen(parent);
-         Element("Child", wide)->GetTransform()->SetParent(parent->GetTransform());
+         Element("Child", wide, 0, parent);
        },
        "Parent down 0 (50,50)"},
       {"a disabled handler is skipped",
        [&] {
-         GameObject* parent = GameObject::Create("Parent");
+         GameObject* parent = CanvasObject("Parent");
          Listen(parent);
-         UIElement* child = Element("Child", wide);
-         child->GetTransform()->SetParent(parent->GetTransform());
-         Listen(child)->SetEnabled(false);
+         Listen(Element("Child", wide, 0, parent))->SetEnabled(false);
        },
        "Parent down 0 (50,50)"},
   };

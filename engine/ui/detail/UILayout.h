@@ -1,0 +1,34 @@
+#pragma once
+// Internal to the UI toolkit: the layout walk that turns anchors, pivots, sizes and transforms into
+// rectangles, from the root canvas down to one object. Hierarchies are shallow and rectangles are asked
+// for at pointer events, so nothing is cached: a rectangle is always that of the current values.
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+class UILayout {
+ public:
+  UILayout() = delete;
+
+  // An object's rectangle in its own space (pivot at the origin) and how that space maps to the
+  // screen: screen = offset + scale * local, per axis.
+  struct Placement {
+    Rect local;
+    Vector2 scale{1.0f, 1.0f};
+    Vector2 offset;
+  };
+
+  // False when the object is under no root canvas (it is then nowhere on screen).
+  static bool Place(const GameObject& object, Placement& placement);
+  // The object's rectangle in screen pixels, origin lower-left; zero when it is under no canvas.
+  static Rect ScreenRect(const GameObject& object);
+  // The nearest canvas that is on, on the object or above it; nullptr when there is none.
+  static Canvas* NearestCanvas(const GameObject& object);
+};
+
+}  // namespace engine
