@@ -93,6 +93,7 @@ void Engine::Step(float deltaSeconds) {
   loop_->RunUpdate();
   loop_->RunRoutines();
   loop_->RunPhase(FramePhase::Tweens);
+  loop_->RunPhase(FramePhase::Animation);  // animators pose after the tweens of the frame
   loop_->RunLateUpdate();
   loop_->RunPhase(FramePhase::Render);
   RunGUIPass();

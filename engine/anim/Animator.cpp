@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/anim/detail/AnimatorModule.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/object/FrameLoop.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SendMessage.h"
 #include "engine/object/Transform.h"
@@ -539,25 +539,20 @@ void Animator::OnDestroy() {
 }
 
 void Animator::Hook() {
-  Engine* engine = Engine::CurrentOrNull();
-  if (hookedLoop_ || !engine) return;
-  hookedLoop_ = &engine->GetFrameLoop();
-  // The handler holds a Ref, so a raise already under way when this animator goes reaches nothing.
-  frameHook_ = Delegate<void()>([self = Ref<Animator>(this)] {
-    if (Animator* animator = self.Get()) animator->OnFrame();
-  });
-  hookedLoop_->Phase(FramePhase::Tweens).Add(frameHook_);
+  if (hooked_ || !Engine::CurrentOrNull()) return;
+  hooked_ = true;
+  AnimatorModule::Instance().Add(this);
 }
 
 void Animator::Unhook() {
-  if (!hookedLoop_) return;
-  hookedLoop_->Phase(FramePhase::Tweens).Remove(frameHook_);
-  hookedLoop_ = nullptr;
-  frameHook_ = Delegate<void()>();
+  if (!hooked_) return;
+  hooked_ = false;
+  // Taken out at once, so a pass under way when this animator goes never reaches it.
+  if (AnimatorModule* module = AnimatorModule::Existing()) module->Remove(this);
 }
 
 void Animator::OnFrame() {
-  if (!hookedLoop_ || !IsActiveAndEnabled()) return;
+  if (!hooked_ || !IsActiveAndEnabled()) return;
   Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

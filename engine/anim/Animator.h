@@ -2,8 +2,8 @@
 // Plays an animator controller on its scene object: one state at a time (two during a cross-fade),
 // transitions chosen by parameters and exit times, curves written to the object and its descendants,
 // and animation events sent to the object's components. It advances once a frame, in the frame loop's
-// tween phase (after the per-frame calls and routines, before the late-frame calls), while it is active
-// and enabled.
+// animation phase (after the per-frame calls, routines and tweens, before the late-frame calls), while it
+// is active and enabled.
 //
 // A cross-fade blends the two states' values by the fade's progress. A property only one of them
 // animates blends between that state's value and the value the property had when the fade began.
@@ -17,13 +17,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/base/Ref.h"
-#include "engine/event/Delegate.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
-
-class FrameLoop;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 REFLECT_ENUM(AnimatorUpdateMode, Normal, UnscaledTime)
@@ -122,6 +119,8 @@ class Animator : public Behaviour {
   float NormalizedTime(const Playback& playback) const;
   AnimatorStateInfo InfoOf(const Playback& playback) const;
 
+  friend class AnimatorModule;
+
   void WarnOnce(std::string key, std::string_view message) const;
   void Hook();
   void Unhook();
@@ -157,8 +156,7 @@ class Animator : public Behaviour {
 
   mutable std::vector<std::string> warned_;  // warnings already given, so each is logged once
 
-  FrameLoop* hookedLoop_ = nullptr;
-  Delegate<void()> frameHook_;
+  bool hooked_ = false;  // in the animator module's list
 
   REFLECT_DERIVED(Animator, Behaviour, FIELD(controller, attr::SerializeField),
                   FIELD(updateMode, attr::SerializeField), FIELD(speed, attr::SerializeField))

@@ -12,54 +12,6 @@
 #include "engine/time/Clock.h"
 
 namespace engine {
-void FrameLoop::HookList::Add(Behaviour* behaviour) {
-  pending_.push_back({behaviour->GetInstanceID(), behaviour});
-}
-
-void FrameLoop::HookList::Remove(Behaviour* behaviour) {
-  const std::int64_t id = behaviour->GetInstanceID();
-  auto it = std::lower_bound(items_.begin(), items_.end(), id,
-                             [](const Entry& entry, std::int64_t key) { return entry.id < key; });
-  if (it != items_.end() && it->id == id && it->behaviour == behaviour) {
-    it->behaviour = nullptr;
-    hasHoles_ = true;
-    return;
-  }
-  for (Entry& entry : pending_) {
-    if (entry.behaviour == behaviour) entry.behaviour = nullptr;
-  }
-}
-
-void FrameLoop::HookList::Flush() {
-  if (iterating_ > 0) return;
-  if (hasHoles_) {
-    std::erase_if(items_, [](const Entry& entry) { return entry.behaviour == nullptr; });
-    hasHoles_ = false;
-  }
-  if (pending_.empty()) return;
-  std::erase_if(pending_, [](const Entry& entry) { return entry.behaviour == nullptr; });
-  const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
-  std::sort(pending_.begin(), pending_.end(), byId);
-  const auto middle = static_cast<std::ptrdiff_t>(items_.size());
-  items_.insert(items_.end(), pending_.begin(), pending_.end());
-  std::inplace_merge(items_.begin(), items_.begin() + middle, items_.end(), byId);
-  pending_.clear();
-}
-
-template <class F>
-void FrameLoop::HookList::ForEach(F&& call) {
-  Flush();
-  ++iterating_;
-  const std::size_t count = items_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    // The entry itself, not a copy: it is the guard's FrameSlot (Unregister clears it on destruction).
-    Behaviour*& behaviour = items_[i].behaviour;
-    if (behaviour) call(behaviour);
-  }
-  --iterating_;
-  Flush();
-}
-
 FrameLoop::FrameLoop(Clock& clock) : clock_(clock) {}
 
 FrameLoop::~FrameLoop() = default;

@@ -10,13 +10,14 @@
 #include "engine/base/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/object/Coroutine.h"
+#include "engine/object/HookList.h"
 
 namespace engine {
 
 class Behaviour;
 class Clock;
 
-enum class FramePhase { Input, FixedStep, Tweens, Render, EndOfFrame, Count };
+enum class FramePhase { Input, FixedStep, Tweens, Animation, Render, EndOfFrame, Count };
 
 class FrameLoop {
  public:
@@ -55,27 +56,6 @@ class FrameLoop {
   std::size_t RunningRoutineCount() const;
 
  private:
-  // Behaviours of one hook, sorted by instance id. Removal leaves a hole until the pass ends;
-  // additions wait in `pending` so a pass never sees a list that moves under it.
-  class HookList {
-   public:
-    void Add(Behaviour* behaviour);
-    void Remove(Behaviour* behaviour);
-    template <class F>
-    void ForEach(F&& call);
-
-   private:
-    struct Entry {
-      std::int64_t id;
-      Behaviour* behaviour;
-    };
-    void Flush();
-    std::vector<Entry> items_;
-    std::vector<Entry> pending_;
-    int iterating_ = 0;
-    bool hasHoles_ = false;
-  };
-
   struct PendingDestroy {
     Ref<Object> object;
     double atGameTime;
@@ -89,10 +69,10 @@ class FrameLoop {
 
   Clock& clock_;
   Event<> phases_[static_cast<int>(FramePhase::Count)];
-  HookList update_;
-  HookList lateUpdate_;
-  HookList fixedUpdate_;
-  HookList gui_;
+  HookList<Behaviour> update_;  // the behaviours of each per-frame hook
+  HookList<Behaviour> lateUpdate_;
+  HookList<Behaviour> fixedUpdate_;
+  HookList<Behaviour> gui_;
   std::vector<Behaviour*> startQueue_;
   std::vector<Behaviour*> startBatch_;
   std::vector<std::shared_ptr<RoutineState>> routines_;

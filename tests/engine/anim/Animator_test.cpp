@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/FrameLoop.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/object/Transform.h"
@@ -47,6 +48,22 @@ class Listener : public engine::Behaviour {
   void Vanish() { engine::DestroyImmediate(GetGameObject()); }
 
   REFLECT_DERIVED(Listener, engine::Behaviour, METHOD(Finished), METHOD(Score), METHOD(Say), METHOD(Vanish))
+};
+
+// Acts on other animated objects from an animation event: ends one, starts a new one.
+class Director : public engine::Behaviour {
+ public:
+  GameObject* victim = nullptr;
+  AnimatorController* controller = nullptr;
+  GameObject* spawned = nullptr;
+
+  void Act() {
+    engine::DestroyImmediate(victim);
+    spawned = GameObject::Create("Spawned");
+    spawned->AddComponent<Animator>()->SetController(controller);
+  }
+
+  REFLECT_DERIVED(Director, engine::Behaviour, METHOD(Act))
 };
 
 // A component with a colour and a float, as a UI graphic or a material tint has.
@@ -481,6 +498,45 @@ TEST_F(AnimatorTest, AnInstantiatedCopyPlaysOnItsOwn) {
   Step(1, kStep);
   EXPECT_FLOAT_EQ(X(original), 0.75f);
   EXPECT_FLOAT_EQ(X(copy), 0.25f);
+}
+
+TEST_F(AnimatorTest, ManyAnimatorsAdvanceFromOneHandlerAndMayComeAndGoMidPass) {
+  AnimatorController& cells = Controller();
+  cells.AddState("Loop", &Move(WrapMode::Loop));
+  AnimationClip& cue = Clip(WrapMode::Once);
+  cue.AddEvent(Event(0.4f, "Act"));
+  AnimatorController& cueController = Controller();
+  cueController.AddState("Cue", &cue);
+
+  // First made, so first in each pass: what it does lands in the middle of the pass.
+  GameObject* directorObject = GameObject::Create("Director");
+  auto* director = directorObject->AddComponent<Director>();
+  director->controller = &cells;
+  Play(directorObject, cueController);
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 300; ++i)
+    Play(objects.emplace_back(GameObject::Create("Cell")), cells);
+  director->victim = objects.back();
+  objects.pop_back();
+  EXPECT_EQ(Engine().GetFrameLoop().Phase(engine::FramePhase::Animation).Count(), 1u);
+  EXPECT_EQ(Engine().GetFrameLoop().Phase(engine::FramePhase::Tweens).Count(), 0u);
+
+  Step(1, kStep);
+  EXPECT_FLOAT_EQ(X(objects.front()), 0.25f);
+  EXPECT_FLOAT_EQ(X(director->victim), 0.25f);
+  Step(1, kStep);  // the cue: the last cell goes before its turn, a new one waits for the next pass
+  ASSERT_NE(director->spawned, nullptr);
+  EXPECT_FLOAT_EQ(X(objects.back()), 0.5f);
+  EXPECT_FLOAT_EQ(X(director->spawned), 0.0f);
+  Step(1, kStep);
+  EXPECT_FLOAT_EQ(X(objects.front()), 0.75f);
+  EXPECT_FLOAT_EQ(X(director->spawned), 0.25f);
+
+  objects[7]->SetActive(false);
+  Step(1, kStep);
+  EXPECT_FLOAT_EQ(X(objects[7]), 0.75f);
+  EXPECT_FLOAT_EQ(X(objects[8]), 0.0f);  // looped round
+  EXPECT_EQ(LogSink().Count(LogType::Error), 0u);
 }
 
 }  // namespace animator_test
