@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/debug/CustomDebug.h"
 
 namespace tapfit {
@@ -32,6 +33,17 @@ bool CheckTransform(const engine::Transform* transform, const char* operation) {
 
 void EngineClassesExtension::SafeDestroy(engine::Object* o) {
   engine::Destroy(o);
+}
+
+void EngineClassesExtension::FillParent(engine::Transform* transform) {
+  if (!transform) return;
+  auto* rect = transform->GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+  rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+  rect->SetOffsetMin(engine::Vector2::Zero());
+  rect->SetOffsetMax(engine::Vector2::Zero());
+  transform->SetLocalScale(engine::Vector3::One());
 }
 
 void EngineClassesExtension::LocalReset(engine::Transform* transform, float z) {

@@ -56,6 +56,10 @@ class EngineClassesExtension {
     return engine::Instantiate(original.Get(), parent);
   }
 
+  // Makes a UI element fill its parent: anchors (0, 0) and (1, 1), both offsets zero, local scale one.
+  // Nothing for a none transform or one without a RectTransform.
+  static void FillParent(engine::Transform* transform);
+
   // Local position (0, 0, z), no local rotation, local scale one.
   static void LocalReset(engine::Transform* transform, float z);
   // World position (0, 0, z), no world rotation, world scale one.

@@ -1,5 +1,7 @@
 #include "core/helpers/SceneObjectExtension.h"
 
+#include "engine/render/ISortable.h"
+
 namespace tapfit {
 
 engine::Component* SceneObjectExtension::GetComponentOnlyInParent(const engine::GameObject* go,
@@ -19,6 +21,20 @@ void SceneObjectExtension::SetLayerRecursively(engine::GameObject* go, int newLa
   const engine::Transform* transform = go->GetTransform();
   for (int i = 0; i < transform->ChildCount(); ++i)
     SetLayerRecursively(transform->GetChild(i)->GetGameObject(), newLayer);
+}
+
+void SceneObjectExtension::SetSortingLayerRecursively(engine::GameObject* go, int newLayer,
+                                                      std::optional<int> newOrder) {
+  if (!go) return;
+  std::vector<engine::ISortable*> sortables;
+  go->GetComponents(sortables);
+  for (engine::ISortable* sortable : sortables) {
+    sortable->SetSortingLayerID(newLayer);
+    if (newOrder) sortable->SetSortingOrder(*newOrder);
+  }
+  const engine::Transform* transform = go->GetTransform();
+  for (int i = 0; i < transform->ChildCount(); ++i)
+    SetSortingLayerRecursively(transform->GetChild(i)->GetGameObject(), newLayer, newOrder);
 }
 
 }  // namespace tapfit

@@ -2,6 +2,7 @@
 // Searches over a scene object and its hierarchy that the engine's own lookups do not offer: they look
 // at inactive objects too (or skip them only on the way up), and can leave the object itself out.
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -80,6 +81,11 @@ class SceneObjectExtension {
   }
 
   static void SetLayerRecursively(engine::GameObject* go, int newLayer);
+  // Gives `go` and every descendant, active or not, the sorting layer `newLayer` and, when given, the
+  // sorting order `newOrder`: each drawn thing on them (engine::ISortable: canvases, and renderers once
+  // they exist) gets them. Nothing for a none `go`.
+  static void SetSortingLayerRecursively(engine::GameObject* go, int newLayer,
+                                         std::optional<int> newOrder = std::nullopt);
 };
 
 }  // namespace tapfit

@@ -18,13 +18,14 @@
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ISortable.h"
 
 namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 REFLECT_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera)
 
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public ISortable {
  public:
   RenderMode GetRenderMode() const { return renderMode; }
   void SetRenderMode(RenderMode mode) { renderMode = mode; }
@@ -33,12 +34,12 @@ class Canvas : public Behaviour {
 
   // The sorting layer by id or by name (SortingLayer). An unknown id or name is logged and the canvas
   // goes to Default; a layer removed from the table later reads as Default too.
-  int SortingLayerID() const;
-  void SetSortingLayerID(int id);
+  int SortingLayerID() const override;
+  void SetSortingLayerID(int id) override;
   const std::string& SortingLayerName() const { return sortingLayerName; }
   void SetSortingLayerName(std::string_view name);
-  int SortingOrder() const { return sortingOrder; }
-  void SetSortingOrder(int order) { sortingOrder = order; }
+  int SortingOrder() const override { return sortingOrder; }
+  void SetSortingOrder(int order) override { sortingOrder = order; }
   // A nested canvas sorts by its own layer and order only when this is set; a root canvas always does.
   bool OverrideSorting() const { return overrideSorting; }
   void SetOverrideSorting(bool value) { overrideSorting = value; }

@@ -9,6 +9,8 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -170,6 +172,38 @@ TEST_F(EngineClassesExtensionTest, SetGlobalScaleDividesByTheParentWorldScale) {
     EXPECT_FLOAT_EQ(local.y, c.expectedLocal.y);
     EXPECT_FLOAT_EQ(local.z, c.expectedLocal.z);
   }
+}
+
+TEST_F(EngineClassesExtensionTest, FillParentStretchesAUIElementOverItsParent) {
+  GameObject* canvas = GameObject::Create("Canvas", {&engine::TypeOf<engine::Canvas>()});
+  GameObject* panel = GameObject::Create("Panel");
+  panel->GetTransform()->SetParent(canvas->GetTransform(), false);
+  auto* panelRect = panel->AddComponent<engine::RectTransform>();
+  panelRect->SetSizeDelta({300, 200});
+  GameObject* fill = GameObject::Create("Fill");
+  fill->GetTransform()->SetParent(panel->GetTransform(), false);
+  fill->GetTransform()->SetLocalScale({2, 3, 4});
+  auto* rect = fill->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.2f, 0.3f});
+  rect->SetAnchorMax({0.4f, 0.5f});
+  rect->SetPivot({0, 1});
+  rect->SetSizeDelta({10, 20});
+  rect->SetAnchoredPosition({5, 6});
+
+  EngineClassesExtension::FillParent(fill->GetTransform());
+  EXPECT_EQ(rect->AnchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect->AnchorMax(), engine::Vector2(1, 1));
+  EXPECT_EQ(rect->OffsetMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect->OffsetMax(), engine::Vector2(0, 0));
+  EXPECT_EQ(fill->GetTransform()->LocalScale(), Vector3::One());
+  EXPECT_EQ(rect->ScreenRect(), panelRect->ScreenRect());
+
+  // Only UI rectangles: a plain transform, and none, are left alone.
+  GameObject* plain = GameObject::Create("Plain");
+  plain->GetTransform()->SetLocalScale({2, 2, 2});
+  EngineClassesExtension::FillParent(plain->GetTransform());
+  EXPECT_EQ(plain->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+  EngineClassesExtension::FillParent(nullptr);
 }
 
 }  // namespace

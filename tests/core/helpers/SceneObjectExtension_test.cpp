@@ -6,6 +6,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SortingLayer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -136,6 +138,38 @@ TEST_F(SceneObjectExtensionTest, SetLayerRecursivelyReachesEveryDescendant) {
     EXPECT_EQ(object->Layer(), 5) << object->Name();
   EXPECT_EQ(outside->Layer(), 0);
   SceneObjectExtension::SetLayerRecursively(nullptr, 5);
+}
+
+TEST_F(SceneObjectExtensionTest, SetSortingLayerRecursivelyMovesEveryCanvasBelow) {
+  engine::SortingLayer::SetLayers({"Default", "Screens", "Popups"});
+  const int popups = engine::SortingLayer::NameToID("Popups");
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = Child(root, "a");
+  GameObject* a1 = Child(a, "a1");
+  GameObject* plain = Child(root, "plain");
+  GameObject* b = Child(plain, "b");
+  a->SetActive(false);
+  std::vector<engine::Canvas*> canvases;
+  for (GameObject* object : {root, a1, b}) {
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(static_cast<int>(canvases.size()));
+    canvases.push_back(canvas);
+  }
+  auto* outside = GameObject::Create("outside")->AddComponent<engine::Canvas>();
+
+  SceneObjectExtension::SetSortingLayerRecursively(root, popups);
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
+    EXPECT_EQ(canvases[i]->SortingLayerName(), "Popups") << i;
+    EXPECT_EQ(canvases[i]->SortingOrder(), static_cast<int>(i)) << i;  // no order given: kept
+  }
+  SceneObjectExtension::SetSortingLayerRecursively(a, engine::SortingLayer::kDefaultId, 40);
+  EXPECT_EQ(canvases[0]->SortingLayerName(), "Popups");
+  EXPECT_EQ(canvases[1]->SortingLayerName(), "Default");
+  EXPECT_EQ(canvases[1]->SortingOrder(), 40);
+  EXPECT_EQ(outside->SortingLayerName(), "Default");
+  EXPECT_EQ(outside->SortingOrder(), 0);
+  SceneObjectExtension::SetSortingLayerRecursively(nullptr, popups, 1);
+  EXPECT_EQ(LogSink().Count(engine::LogType::Warning), 0u);
 }
 
 }  // namespace
