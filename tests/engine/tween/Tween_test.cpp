@@ -54,6 +54,30 @@ TEST_F(TweenTest, ACustomCurveTakesThePlaceOfTheEase) {
   EXPECT_FLOAT_EQ(t->Position().x, 4.0f);
 }
 
+TEST_F(TweenTest, ACurveTweenWritesTheCurveAtTheEasedProgress) {
+  auto curve = std::make_unique<engine::AnimationCurve>(engine::AnimationCurve::Linear(0, 0, 1, 2));
+  float value = -1;
+  bool completed = false;
+  Tweens::ToCurve(
+      *curve, [&](float v) { value = v; }, 0.5f)
+      .OnComplete([&] { completed = true; });
+  curve.reset();  // the tween holds its own copy
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(value, 1.5f);  // OutQuad gives 0.75 of the way at half time; the curve doubles it
+  EXPECT_FALSE(completed);
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(value, 2.0f);
+  EXPECT_TRUE(completed);
+
+  // A curve as the ease of any tween: here all the way in the first half.
+  Transform* t = Make();
+  engine::DOMoveX(t, 4, 1).SetEase(engine::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(t->Position().x, 2.0f);
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(t->Position().x, 4.0f);
+}
+
 struct KillCase {
   const char* name;
   bool byTarget;
