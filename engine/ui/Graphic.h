@@ -23,8 +23,8 @@ class Graphic : public Behaviour {
 
   // The RectTransform of this object, or nullptr (the graphic then fills its parent).
   RectTransform* GetRectTransform() const;
-  // The nearest enabled canvas on this object or above it; nullptr means the graphic is neither drawn
-  // nor hit.
+  // The nearest canvas on this object or above it, or nullptr when there is none or it is off: the
+  // graphic is then neither drawn nor hit.
   Canvas* GetCanvas() const;
   // Where the graphic is on screen, in pixels from the lower-left corner; empty without a canvas.
   engine::Rect ScreenRect() const;

@@ -48,7 +48,7 @@ class RectTransform : public Component {
   // object is under no active canvas.
   engine::Rect ScreenRect() const;
 
-  // The nearest enabled canvas on this object or above it, or nullptr.
+  // The nearest canvas on this object or above it; nullptr when there is none or it is off.
   Canvas* GetCanvas() const;
 
  private:

@@ -84,7 +84,9 @@ Rect UILayout::ScreenRect(const GameObject& object) {
 
 Canvas* UILayout::NearestCanvas(const GameObject& object) {
   for (const Transform* t = object.GetTransform(); t; t = t->Parent()) {
-    if (Canvas* canvas = EnabledCanvasOn(*t->GetGameObject())) return canvas;
+    // A canvas switched off hides what is under it, even inside another canvas.
+    if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>())
+      return canvas->IsActiveAndEnabled() ? canvas : nullptr;
   }
   return nullptr;
 }

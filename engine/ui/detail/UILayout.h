@@ -27,7 +27,7 @@ class UILayout {
   static bool Place(const GameObject& object, Placement& placement);
   // The object's rectangle in screen pixels, origin lower-left; zero when it is under no canvas.
   static Rect ScreenRect(const GameObject& object);
-  // The nearest canvas that is on, on the object or above it; nullptr when there is none.
+  // The nearest canvas on the object or above it; nullptr when there is none or it is off.
   static Canvas* NearestCanvas(const GameObject& object);
 };
 

@@ -144,6 +144,15 @@ TEST_F(RaycastTest, LayerThenOrderThenHierarchyPickTheTopmostGraphic) {
          off->SetEnabled(false);
        },
        "BelowImage"},
+      {"so does a disabled nested canvas",
+       [] {
+         ImageUnder(*RootCanvas("Below"), "BelowImage");
+         Canvas* nested = RootCanvas("Nested");
+         nested->GetTransform()->SetParent(RootCanvas("Outer", "Popups")->GetTransform(), false);
+         ImageUnder(*nested, "NestedImage");
+         nested->SetEnabled(false);
+       },
+       "BelowImage"},
       {"a graphic under no canvas is never hit", [] { GameObject::Create("Loose")->AddComponent<Image>(); },
        "nothing"},
   };
