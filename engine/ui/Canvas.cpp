@@ -5,8 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SortingLayer.h"
+#include "engine/ui/detail/UILayout.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // The nearest canvas above `canvas` that is on, or nullptr.
 Canvas* CanvasAbove(const Canvas& canvas) {
   for (const Transform* t = canvas.GetTransform()->Parent(); t; t = t->Parent()) {
-    auto* above = t->GetGameObject()->GetComponent<Canvas>();
+    auto* above = UILayout::Find<Canvas>(*t->GetGameObject());
     if (above && above->IsActiveAndEnabled()) return above;
   }
   return nullptr;
@@ -68,11 +68,7 @@ const Canvas& Canvas::SortingCanvas() const {
 }
 
 float Canvas::ScaleFactor() const {
-  const Canvas* root = RootCanvas();
-  const auto* scaler = root->GetComponent<CanvasScaler>();
-  if (!scaler || !scaler->IsActiveAndEnabled()) return 1.0f;
-  return scaler->ScaleFactorFor(
-      Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+  return UILayout::RootScaleFactor(*RootCanvas());
 }
 
 Vector2 Canvas::CanvasSize() const {

@@ -22,6 +22,7 @@
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/SortingLayer.h"
+#include "engine/ui/detail/UILayout.h"
 
 namespace engine {
 namespace {
@@ -159,8 +160,13 @@ Graphic* UIInputModule::Raycast(Vector2 position) const {
   Graphic* top = nullptr;
   for (const Ref<Graphic>& entry : graphics_) {
     Graphic* graphic = entry.Get();
-    if (!graphic || !graphic->RaycastTarget() || !Receives(*graphic)) continue;
-    if (!graphic->GetCanvas() || !graphic->ScreenRect().Contains(position)) continue;
+    if (!graphic || !graphic->RaycastTarget() || graphic->IsDestroyPending() ||
+        !graphic->IsActiveAndEnabled())
+      continue;
+    UILayout::Placement placement;
+    Canvas* canvas = nullptr;
+    if (!UILayout::Place(*graphic->GetGameObject(), placement, &canvas) || !canvas) continue;
+    if (!UILayout::ToScreen(placement).Contains(position)) continue;
     if (!top || IsAbove(*graphic, *top)) top = graphic;
   }
   return top;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/object/GameObject.h"
+#include "engine/app/Screen.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,14 +21,13 @@ struct Layout {
 };
 
 Layout LayoutOf(const GameObject& object) {
-  const auto* rect = object.GetComponent<RectTransform>();
+  const auto* rect = UILayout::Find<RectTransform>(object);
   if (!rect) return {};
   return {rect->AnchorMin(), rect->AnchorMax(), rect->AnchoredPosition(), rect->SizeDelta(), rect->Pivot()};
 }
 
-Canvas* EnabledCanvasOn(const GameObject& object) {
-  auto* canvas = object.GetComponent<Canvas>();
-  return canvas && canvas->IsActiveAndEnabled() ? canvas : nullptr;
+Vector2 ScreenSize() {
+  return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
 // The child's placement inside its parent's: the anchors pick a region of the parent's rectangle, the
@@ -53,42 +53,78 @@ UILayout::Placement PlaceChild(const UILayout::Placement& parent, const GameObje
   return placement;
 }
 
+// The root canvas's placement: its rectangle in canvas units is the screen, centred on the screen's middle.
+UILayout::Placement PlaceRoot(const Canvas& canvas) {
+  const Vector2 screen = ScreenSize();
+  const float factor = UILayout::RootScaleFactor(canvas);
+  const Vector2 size = screen / factor;
+  UILayout::Placement placement;
+  placement.local = Rect(size * -0.5f, size);
+  placement.scale = Vector2(factor, factor);
+  placement.offset = screen * 0.5f;
+  return placement;
+}
+
+// From the root canvas's object down to `object`, one level per call.
+void PlaceBelow(const GameObject& root, const Canvas& canvas, const GameObject& object,
+                UILayout::Placement& placement) {
+  if (&object == &root) {
+    placement = PlaceRoot(canvas);
+    return;
+  }
+  UILayout::Placement parent;
+  PlaceBelow(root, canvas, *object.GetTransform()->Parent()->GetGameObject(), parent);
+  placement = PlaceChild(parent, object);
+}
+
 }  // namespace
 
-bool UILayout::Place(const GameObject& object, Placement& placement) {
-  if (Canvas* canvas = EnabledCanvasOn(object); canvas && canvas->IsRootCanvas()) {
-    // The root canvas is the screen: its rectangle in canvas units, centred on the screen's middle.
-    const Vector2 size = canvas->CanvasSize();
-    const float factor = canvas->ScaleFactor();
-    placement.local = Rect(size * -0.5f, size);
-    placement.scale = Vector2(factor, factor);
-    placement.offset = size * (0.5f * factor);
-    return true;
+bool UILayout::Place(const GameObject& object, Placement& placement, Canvas** nearest) {
+  // One walk up finds both the nearest canvas and the root one (the topmost that is on).
+  const GameObject* root = nullptr;
+  const Canvas* rootCanvas = nullptr;
+  bool nearestFound = false;
+  if (nearest) *nearest = nullptr;
+  for (const Transform* t = object.GetTransform(); t; t = t->Parent()) {
+    auto* canvas = Find<Canvas>(*t->GetGameObject());
+    if (!canvas) continue;
+    const bool on = canvas->IsActiveAndEnabled();
+    if (nearest && !nearestFound) *nearest = on ? canvas : nullptr;
+    nearestFound = true;
+    if (!on) continue;
+    root = t->GetGameObject();
+    rootCanvas = canvas;
   }
-  const Transform* parent = object.GetTransform()->Parent();
-  if (!parent) return false;
-  Placement parentPlacement;
-  if (!Place(*parent->GetGameObject(), parentPlacement)) return false;
-  placement = PlaceChild(parentPlacement, object);
+  if (!root) return false;
+  PlaceBelow(*root, *rootCanvas, object, placement);
   return true;
 }
 
-Rect UILayout::ScreenRect(const GameObject& object) {
-  Placement placement;
-  if (!Place(object, placement)) return Rect::Zero();
+Rect UILayout::ToScreen(const Placement& placement) {
   const Vector2 a = placement.offset + Vector2::Scale(placement.scale, placement.local.Min());
   const Vector2 b = placement.offset + Vector2::Scale(placement.scale, placement.local.Max());
   // A negative scale mirrors the rectangle; it still covers the same pixels.
   return Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
+Rect UILayout::ScreenRect(const GameObject& object) {
+  Placement placement;
+  return Place(object, placement) ? ToScreen(placement) : Rect::Zero();
+}
+
 Canvas* UILayout::NearestCanvas(const GameObject& object) {
   for (const Transform* t = object.GetTransform(); t; t = t->Parent()) {
     // A canvas switched off hides what is under it, even inside another canvas.
-    if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>())
+    if (auto* canvas = Find<Canvas>(*t->GetGameObject()))
       return canvas->IsActiveAndEnabled() ? canvas : nullptr;
   }
   return nullptr;
+}
+
+float UILayout::RootScaleFactor(const Canvas& root) {
+  const auto* scaler = Find<CanvasScaler>(*root.GetGameObject());
+  if (!scaler || !scaler->IsActiveAndEnabled()) return 1.0f;
+  return scaler->ScaleFactorFor(ScreenSize());
 }
 
 }  // namespace engine
