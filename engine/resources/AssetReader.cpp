@@ -8,7 +8,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/resources/ScriptableObject.h"
 #include "engine/resources/ValueReader.h"
 
 namespace engine {
@@ -71,8 +70,11 @@ class Builder {
       reader_.Problem("$type", "no reflected type \"" + *name + "\"");
       return nullptr;
     }
-    if (!type->IsAssignableTo(TypeOf<ScriptableObject>())) {
-      reader_.Problem("$type", type->name + " is neither a ScriptableObject nor a GameObject");
+    // Every reflected component is a Behaviour (the Transform is built in).
+    if (!type->isObject || type->IsAssignableTo(TypeOf<Behaviour>())) {
+      reader_.Problem("$type", type->name +
+                                   " is neither an asset type (an engine Object that is not a "
+                                   "component) nor a GameObject");
       return nullptr;
     }
     if (!type->CreateObject) {

@@ -3,11 +3,12 @@
 //
 // Files are JSON objects; keys starting with '$' are the format's own, every other key is a field.
 //
-//   Settings asset ("Resources/ContentStorage.asset"):
+//   Settings asset ("Resources/ContentStorage.asset"), or any other asset made of data (a material, an
+//   animation clip, an animator controller):
 //     {"$type": "ContentStorage", "name": "ContentStorage", "<field>": value, ...}
-//     $type is a reflected type (simple or full name) deriving from engine::ScriptableObject; "name" is
-//     the asset's name (default: the file name). Fields are the type's serialised fields by reflected
-//     name, public or not.
+//     $type is a reflected engine Object type (simple or full name) that can be created and is neither a
+//     component nor a GameObject; "name" is the asset's name (default: the file name). Fields are the
+//     type's serialised fields by reflected name, public or not.
 //
 //   Object template ("Resources/Screens/Start.prefab"):
 //     {"$type": "GameObject", "name": "Player", "tag": "Untagged", "layer": 0, "active": true,

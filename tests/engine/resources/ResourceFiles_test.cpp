@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/app/ApplicationState.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/ScriptableObject.h"
 #include "support/EngineTest.h"
@@ -124,7 +127,8 @@ TEST_F(ResourceFilesTest, AFileThatCannotBeBuiltLoadsNothingAndSaysWhy) {
       {R"({"count": 2})", ": $type: missing"},
       {R"({"$type": 3})", ": $type: missing"},
       {R"({"$type": "NoSuchType"})", ": $type: no reflected type \"NoSuchType\""},
-      {R"({"$type": "RfPlain"})", ": $type: RfPlain is neither a ScriptableObject nor a GameObject"},
+      {R"({"$type": "RfPlain"})", ": $type: RfPlain is neither an asset type"},
+      {R"({"$type": "RfMover"})", ": $type: RfMover is neither an asset type"},
       {R"({"$type": "RfAbstract"})", ": $type: RfAbstract cannot be created (it is abstract)"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -133,6 +137,37 @@ TEST_F(ResourceFilesTest, AFileThatCannotBeBuiltLoadsNothingAndSaysWhy) {
     EXPECT_FALSE(Resources::Load(path)) << cases[i].content;
     EXPECT_TRUE(Logged(file + cases[i].logged)) << cases[i].content;
   }
+}
+
+// Materials, clips and controllers are assets of their own, each in its file, naming one another.
+TEST_F(ResourceFilesTest, DataAssetsThatAreNotSettingsLoadFromTheirFilesToo) {
+  WriteResource("Materials/Pig.asset", R"({"$type": "Material", "colors": {"_Color": [1, 0.6, 0.7, 1]}})");
+  WriteResource("Animations/Hop.asset", R"({"$type": "AnimationClip", "length": 0.5, "wrapMode": "Loop",
+      "curves": [{"path": "Body", "property": "PositionY",
+                  "curve": {"keys_": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}]}}],
+      "events": [{"time": 0.5, "functionName": "Landed"}]})");
+  WriteResource("Animations/HopController.asset", R"({"$type": "AnimatorController",
+      "states": [{"name": "Hop", "clip": {"$asset": "Animations/Hop"}}], "defaultState": "Hop"})");
+
+  Ref<engine::Material> pig = Resources::Load<engine::Material>("Materials/Pig");
+  ASSERT_TRUE(pig);
+  EXPECT_EQ(pig->MainColor(), engine::Color(1, 0.6f, 0.7f, 1));
+  EXPECT_FALSE(pig->HasColor("_EmissionColor"));
+  EXPECT_EQ(pig->GetColor("_EmissionColor"), engine::Color::White()) << "an unset colour still shows";
+
+  Ref<engine::AnimatorController> controller =
+      Resources::Load<engine::AnimatorController>("Animations/HopController");
+  ASSERT_TRUE(controller);
+  ASSERT_EQ(controller->states.size(), 1u);
+  const engine::AnimationClip* hop = controller->states[0].clip.Get();
+  ASSERT_NE(hop, nullptr);
+  EXPECT_EQ(hop, Resources::Load("Animations/Hop").Get());
+  EXPECT_EQ(hop->GetWrapMode(), engine::WrapMode::Loop);
+  ASSERT_EQ(hop->Curves().size(), 1u);
+  EXPECT_FLOAT_EQ(hop->Curves()[0].curve.Evaluate(0.5f), 1.0f);
+  ASSERT_EQ(hop->Events().size(), 1u);
+  EXPECT_EQ(hop->Events()[0].functionName, "Landed");
+  EXPECT_EQ(LogSink().Count(LogType::Error), 0u);
 }
 
 TEST_F(ResourceFilesTest, PathsThatWouldLeaveTheResourcesFolderAreRefused) {

@@ -1,0 +1,14 @@
+#include "engine/render/Material.h"
+
+namespace engine {
+
+Color Material::GetColor(std::string_view property) const {
+  auto it = colors.find(property);
+  return it == colors.end() ? Color::White() : it->second;
+}
+
+void Material::SetColor(std::string_view property, Color value) {
+  colors.insert_or_assign(std::string(property), value);
+}
+
+}  // namespace engine
