@@ -52,6 +52,27 @@ class ContentStorage : public ScriptableSingleton<ContentStorage> {
   // The start-up pool hook; pools are made when templates are fetched, so there is nothing to do here.
   void InitializatePools() {}
 
+  // The sub-storage of the keys of T, or none when this asset names none; for tools that walk every
+  // entry (the content check).
+  template <class T>
+  PrefabsStorage<T>* StorageOf() const {
+    static_assert(IsKeyType<T>(), "not a key enumeration of the content storage");
+    if constexpr (std::is_same_v<T, CommonPrefabType>)
+      return commonPrefabsStorage.Get();
+    else if constexpr (std::is_same_v<T, AlwaysExistingManagerType>)
+      return alwaysExistingManagersStorage.Get();
+    else if constexpr (std::is_same_v<T, SimpleManagerType>)
+      return simpleManagersStorage.Get();
+    else if constexpr (std::is_same_v<T, GuiScreenType>)
+      return screensStorage.Get();
+    else if constexpr (std::is_same_v<T, GuiPopupType>)
+      return popupsStorage.Get();
+    else if constexpr (std::is_same_v<T, PaletteType>)
+      return palettesStorage.Get();
+    else
+      return levelsStorage.Get();
+  }
+
  private:
   // A key as log lines name it ("AlwaysExistingManagerType.Game"), made only when a line is written.
   struct Key {
@@ -71,30 +92,25 @@ class ContentStorage : public ScriptableSingleton<ContentStorage> {
   }
 
   template <class T>
+  static constexpr bool IsKeyType() {
+    return std::is_same_v<T, CommonPrefabType> || std::is_same_v<T, AlwaysExistingManagerType> ||
+           std::is_same_v<T, SimpleManagerType> || std::is_same_v<T, GuiScreenType> ||
+           std::is_same_v<T, GuiPopupType> || std::is_same_v<T, PaletteType> || std::is_same_v<T, LevelType>;
+  }
+
+  template <class T>
   AssetLinkWrapper* LinkWrapperByType(T type) {
-    if constexpr (std::is_same_v<T, CommonPrefabType>)
-      return FromStorage(commonPrefabsStorage, type);
-    else if constexpr (std::is_same_v<T, AlwaysExistingManagerType>)
-      return FromStorage(alwaysExistingManagersStorage, type);
-    else if constexpr (std::is_same_v<T, SimpleManagerType>)
-      return FromStorage(simpleManagersStorage, type);
-    else if constexpr (std::is_same_v<T, GuiScreenType>)
-      return FromStorage(screensStorage, type);
-    else if constexpr (std::is_same_v<T, GuiPopupType>)
-      return FromStorage(popupsStorage, type);
-    else if constexpr (std::is_same_v<T, PaletteType>)
-      return FromStorage(palettesStorage, type);
-    else if constexpr (std::is_same_v<T, LevelType>)
-      return FromStorage(levelsStorage, type);
+    if constexpr (IsKeyType<T>())
+      return FromStorage(StorageOf<T>(), type);
     else
       return NoStorage(KeyOf(type));
   }
 
-  template <class S, class T>
-  AssetLinkWrapper* FromStorage(const engine::Ref<S>& storage, T type) {
+  template <class T>
+  AssetLinkWrapper* FromStorage(PrefabsStorage<T>* storage, T type) {
     AssetLinkWrapper* wrapper = nullptr;
     if (!storage) return NoStorage(KeyOf(type));
-    if (!TryGetLink<T>(storage.Get(), type, wrapper)) NoEntry(KeyOf(type));
+    if (!TryGetLink<T>(storage, type, wrapper)) NoEntry(KeyOf(type));
     if (wrapper && wrapper->preInstantiateCount < 0) BadPreInstantiateCount(*wrapper, KeyOf(type));
     return wrapper;
   }

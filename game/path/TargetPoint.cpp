@@ -20,6 +20,10 @@ std::optional<float> TargetPoint::TargetOn(Axis axis, int component) const {
 }
 
 bool TargetPoint::CheckHitOnSuccess(const engine::Vector3& position) const {
+  return HitDistance(position) < errorRadius;
+}
+
+float TargetPoint::HitDistance(const engine::Vector3& position) const {
   engine::Vector3 target = Position();
   engine::Vector3 stop = position;
   for (int i = 0; i < 3; ++i) {
@@ -27,7 +31,7 @@ bool TargetPoint::CheckHitOnSuccess(const engine::Vector3& position) const {
     target[i] = 0;
     stop[i] = 0;
   }
-  return engine::Vector3::Distance(stop, target) < errorRadius;
+  return engine::Vector3::Distance(stop, target);
 }
 
 engine::Vector3 TargetPoint::GetIgnoringDirection() const {

@@ -26,6 +26,8 @@ class TargetPoint : public engine::Behaviour {
 
   // True when `position` (world) lies strictly within errorRadius of the target, ignored axes zeroed.
   bool CheckHitOnSuccess(const engine::Vector3& position) const;
+  // The distance the hit test measures: from `position` (world) to the target, ignored axes zeroed.
+  float HitDistance(const engine::Vector3& position) const;
   // 0 on the axes taking part in the hit test, +1 or -1 on the ignored ones; not normalised.
   engine::Vector3 GetIgnoringDirection() const;
 
