@@ -23,6 +23,7 @@
 #include "engine/prefs/DefaultPreferencesPath.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/time/Clock.h"
+#include "game/content/ContentCheck.h"
 
 namespace {
 
@@ -88,6 +89,32 @@ std::optional<std::string> StartupProblem(const tapfit::ApplicationManager& appl
   return std::string("the application object of \"") + kFirstScene + "\" never ran its creation";
 }
 
+// --check-assets: the problems, one a line, then what was checked; status 0 when clean, 1 otherwise.
+int CheckAssets(const std::filesystem::path& assets) {
+  engine::EngineOptions engineOptions;
+  engineOptions.debugBuild = false;  // the check reports what matters; the system's diagnostics stay out
+  engine::Engine engine(engineOptions);
+  // Every problem the engine logs becomes a line of the report, so the console would only repeat it.
+  const bool console = engine::Log::ConsoleEnabled();
+  engine::Log::SetConsoleEnabled(false);
+  const tapfit::ContentCheckReport report = tapfit::ContentCheck::Run(assets);
+  engine::Log::SetConsoleEnabled(console);
+
+  for (const std::string& problem : report.problems)
+    std::printf("%s\n", problem.c_str());
+  int movableObjects = 0;
+  for (const tapfit::LevelSummary& level : report.levels) {
+    movableObjects += level.movableObjects;
+    std::printf("check-assets: %s: %d movable objects, tightest hit window %d frames, %d finish animations\n",
+                level.name.c_str(), level.movableObjects, level.tightestWindow, level.finishAnimations);
+  }
+  const std::size_t problems = report.problems.size();
+  std::printf("check-assets: %s: %d files, %zu levels, %d movable objects, %zu %s\n", assets.string().c_str(),
+              report.filesLoaded, report.levels.size(), movableObjects, problems,
+              problems == 1 ? "problem" : "problems");
+  return report.Clean() ? 0 : 1;
+}
+
 struct Options {
   bool headless = false;
   int frames = 120;
@@ -97,6 +124,7 @@ struct Options {
   std::string dataDir;
   std::string assets;
   std::string bridgeTrace;
+  std::string checkAssets;
 };
 
 // Starts the bridge trace when one was asked for; false when the file cannot be opened (logged).
@@ -124,7 +152,17 @@ int main(int argc, char** argv) {
   cli.add_option("--bridge-trace", options.bridgeTrace,
                  "Append every call the platform plug-in receives to FILE")
       ->option_text("FILE");
+  auto* checkOption = cli.add_option("--check-assets", options.checkAssets,
+                                     "Check the content of DIR (default: the project data folder) and exit: "
+                                     "status 0 when clean, 1 when a problem was found")
+                          ->expected(0, 1)
+                          ->option_text("[DIR]");
   CLI11_PARSE(cli, argc, argv);
+  if (checkOption->count() > 0) {
+    // A folder given is reported as given, so the lines name the files the way the author wrote them.
+    const std::string& folder = options.checkAssets.empty() ? options.assets : options.checkAssets;
+    return CheckAssets(folder.empty() ? FindAssets(folder, argv[0]) : std::filesystem::path(folder));
+  }
   // From here on SIGTERM and SIGINT quit at the next frame boundary, with the preferences flushed.
   engine::QuitSignals quitSignals;
 

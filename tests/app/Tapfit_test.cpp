@@ -223,4 +223,32 @@ TEST_F(TapfitTest, AStoppedStartUpExitsWithAnErrorAndOneLineSayingWhy) {
   }
 }
 
+// The content check an author runs: the problems on stdout, one a line, then a summary; the status says
+// whether there was any. Nothing is played.
+TEST_F(TapfitTest, CheckAssetsPrintsOneLinePerProblemAndItsStatusSaysWhetherThereWasAny) {
+  const Outcome clean = Start({"--check-assets"});
+  EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
+  const std::vector<std::string> summary = Lines(clean.out);
+  ASSERT_FALSE(summary.empty());
+  EXPECT_EQ(summary.back().find("check-assets: " + assets().string() + ": "), 0u) << clean.out;
+  EXPECT_NE(summary.back().find(" 9 levels, "), std::string::npos) << clean.out;
+  EXPECT_NE(summary.back().find(", 0 problems"), std::string::npos) << clean.out;
+  EXPECT_EQ(clean.out.find("tapfit: "), std::string::npos) << "nothing is played";
+  EXPECT_TRUE(clean.err.empty()) << clean.err;
+
+  const fs::path level = assets() / "Resources/Levels/Level2.prefab";
+  std::string text = ReadAll(level);
+  const std::string key = R"("movingObject": {"$ref": "Bottom/Key"})";
+  ASSERT_NE(text.find(key), std::string::npos);
+  std::ofstream(level, std::ios::trunc)
+      << text.replace(text.find(key), key.size(), R"("movingObject": null)");
+  const Outcome broken = Start({"--check-assets", assets().string()});
+  EXPECT_EQ(broken.status, 1) << broken.out << broken.err;
+  const std::vector<std::string> lines = Lines(broken.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), level.generic_string() +
+                               ": Bottom: MovableObject.movingObject: none; there is no key object to stop");
+  EXPECT_NE(lines.back().find(", 1 problem"), std::string::npos) << broken.out;
+}
+
 }  // namespace
