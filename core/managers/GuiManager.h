@@ -4,6 +4,7 @@
 
 #include "core/managers/AlwaysExistingManager.h"
 #include "engine/base/Ref.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 
@@ -14,22 +15,24 @@ class ScreenController;
 
 class GuiManager final : public AlwaysExistingManager<GuiManager> {
  public:
-  PopupController* Popups() const { return popupController.Get(); }
-  ScreenController* Screens() const { return screenController.Get(); }
+  // None when the editor data names no controller of that kind.
+  PopupController* Popups() const;
+  ScreenController* Screens() const;
   engine::Camera* UiCamera() const { return uiCamera.Get(); }
 
+  // Hands uiCamera to the popup controller, then to the screen controller; a missing one is logged.
   void Initialize() override;
 
  private:
-  // Hands uiCamera to the popup controller, then to the screen controller; the controllers, and the
-  // editor data that sets them, join with the GUI layer.
-  void InitializeControllers() {}
+  void InitializeControllers();
 
-  engine::Ref<PopupController> popupController;
-  engine::Ref<ScreenController> screenController;
+  // Typed as behaviours so the core's header does not need the GUI's: the .cpp checks their kinds.
+  engine::Ref<engine::Behaviour> popupController;
+  engine::Ref<engine::Behaviour> screenController;
   engine::Ref<engine::Camera> uiCamera;
 
-  REFLECT_DERIVED(GuiManager, AlwaysExistingManager<GuiManager>, FIELD(uiCamera, attr::SerializeField))
+  REFLECT_DERIVED(GuiManager, AlwaysExistingManager<GuiManager>, FIELD(popupController, attr::SerializeField),
+                  FIELD(screenController, attr::SerializeField), FIELD(uiCamera, attr::SerializeField))
 };
 
 }  // namespace tapfit

@@ -1,0 +1,4 @@
+#include "gui/TestPopup.h"
+
+// Nothing more: a reflected type registers itself from a file that includes its header, and this is the
+// one for TestPopup, so templates can name it before any game code does.
