@@ -1,4 +1,5 @@
 #include "engine/format/Format.h"
+#include "engine/base/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,22 +22,8 @@ constexpr int kMaxIndexOrWidth = 1000000;
 
 // --- Values
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 void AppendChar(std::string& out, char16_t unit) {
-  // A lone surrogate has no UTF-8 form.
-  AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? char32_t{0xFFFD} : char32_t{unit});
+  AppendUtf8(out, char32_t{unit});  // a lone surrogate has no UTF-8 form: U+FFFD
 }
 
 // G (and F, and none): the name, or the number when the value has no name; D the number; X eight

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Utf8.h"
+
 namespace engine {
 
 // Appends `utf8` in quotes, escaping by UTF-16 code unit: `"` as \", `\` as \\, the control characters
@@ -35,8 +37,5 @@ requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t> &&
 // back exactly; 15 for a double, 17 when 15 do not ("0.1", "1E+20", "NaN", "-Infinity").
 void AppendNumber(std::string& out, float value);
 void AppendNumber(std::string& out, double value);
-
-// Appends one Unicode scalar value as UTF-8; surrogates and values past U+10FFFF become U+FFFD.
-void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/reflect/Variant.h"
+#include "engine/base/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,19 +16,6 @@ std::string FloatText(T value) {
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
   return std::string(buffer, result.ptr);
-}
-
-void AppendUtf8(std::string& out, char16_t unit) {
-  if (unit < 0x80) {
-    out += static_cast<char>(unit);
-  } else if (unit < 0x800) {
-    out += static_cast<char>(0xC0 | (unit >> 6));
-    out += static_cast<char>(0x80 | (unit & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (unit >> 12));
-    out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (unit & 0x3F));
-  }
 }
 
 // The alternative that holds a scalar of `kind` (Bool to String): one past None.
@@ -350,7 +338,7 @@ std::string Variant::ToString() const {
       return held ? "true" : "false";
     } else if constexpr (std::is_same_v<T, char16_t>) {
       std::string text;
-      AppendUtf8(text, held);
+      AppendUtf8(text, char32_t{held});
       return text;
     } else if constexpr (std::is_floating_point_v<T>) {
       return FloatText(held);

@@ -1,4 +1,5 @@
 #include "engine/java/jni/detail/JniStrings.h"
+#include "engine/base/Utf8.h"
 
 namespace engine::jni {
 namespace {
@@ -34,24 +35,6 @@ std::pair<char32_t, int> Decode(const unsigned char* p, const unsigned char* end
             4};
   }
   return {0, 0};
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 bool IsHighSurrogate(char16_t unit) {
