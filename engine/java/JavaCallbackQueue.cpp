@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "engine/object/Guarded.h"
 
 namespace engine {
 namespace {
@@ -40,15 +40,8 @@ std::size_t JavaCallbackQueue::RunPending() {
     if (queue.pending.empty()) return 0;
     batch.swap(queue.pending);
   }
-  for (auto& callback : batch) {
-    try {
-      callback();
-    } catch (const std::exception& error) {
-      Log::Error(std::string("Java callback failed: ") + error.what());
-    } catch (...) {
-      Log::Error("Java callback failed with an unknown exception");
-    }
-  }
+  for (auto& callback : batch)
+    Guarded(nullptr, "Java callback", callback);
   return batch.size();
 }
 

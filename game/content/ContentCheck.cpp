@@ -494,11 +494,7 @@ HitWindow ContentCheck::HitWindowOf(MovableObject& movable) {
   const TargetPoint* target = movable.targetPoint.Get();
   const float pass = movable.timePathMoving;
   if (!target || !movable.path || !(pass > 0) || pass > kLongestPass) return {};
-  std::vector<engine::Vector3> waypoints;
-  for (const engine::Ref<PathPoint>& point : movable.path->path) {
-    if (point) waypoints.push_back(point->Position());
-  }
-  const engine::TweenPath route(std::move(waypoints), engine::PathType::Linear, 1);
+  const engine::TweenPath& route = movable.path->Path();  // the route the key object travels
   const engine::EaseFunction ease = engine::Easing::Function(movable.easePathMoving);
 
   // One back-and-forth cycle, sampled where the frames land: a tween made during a frame first moves by

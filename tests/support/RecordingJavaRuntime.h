@@ -37,7 +37,7 @@ class RecordingJavaRuntime final : public engine::JavaRuntime {
     calls_.push_back(
         {std::string(className), std::string(method), engine::JavaArgs(args.begin(), args.end())});
     if (auto it = handlers_.find(std::string(method)); it != handlers_.end()) return it->second(args);
-    return Neutral(result);
+    return engine::NeutralJavaValue(result);
   }
   std::string GetStaticString(std::string_view, std::string_view field) override {
     auto it = fields_.find(std::string(field));
@@ -86,19 +86,6 @@ class RecordingJavaRuntime final : public engine::JavaRuntime {
   };
 
  private:
-  static engine::JavaValue Neutral(engine::JavaKind result) {
-    switch (result) {
-      case engine::JavaKind::Bool:
-        return engine::JavaValue(false);
-      case engine::JavaKind::Int:
-        return engine::JavaValue(std::int32_t{0});
-      case engine::JavaKind::Long:
-        return engine::JavaValue(std::int64_t{0});
-      default:
-        return engine::JavaValue();
-    }
-  }
-
   std::vector<Call> calls_;
   std::map<std::string, Handler> handlers_;
   std::map<std::string, std::string> fields_;
