@@ -24,7 +24,7 @@ class ZnAndroidJavaSingletone {
  public:
   // Takes effect only before the first call through T; an empty name means T's simple type name.
   static void RegisterClassName(std::string name) {
-    if (instance) {
+    if (instance && name != className) {
       CustomDebug::LogWarning("ZnAndroidJavaSingletone: " + instance->Name() + " is in use already; " +
                               "the class name \"" + name + "\" has no effect");
     }

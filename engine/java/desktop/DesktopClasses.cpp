@@ -1,6 +1,7 @@
 // The classes of the desktop plug-in, one table per Java class: each row a static method with its
-// parameter list and result kind. A row answers the neutral value of its result kind, keeps the proxies it
-// is handed (DesktopPlugin calls them back), and runs its desktop action, if it has one.
+// parameter list and result kind. A row answers the neutral value of its result kind (or what its desktop
+// answer says), keeps the proxies it is handed (DesktopPlugin calls them back), and runs its desktop action,
+// if it has one.
 
 #include <sys/utsname.h>
 
@@ -11,6 +12,8 @@
 #include <string_view>
 
 #include "engine/java/InProcessRuntime.h"
+#include "engine/java/desktop/DesktopNetwork.h"
+#include "engine/java/desktop/DesktopNotifications.h"
 #include "engine/java/desktop/DesktopPlugin.h"
 #include "engine/log/Log.h"
 
@@ -19,12 +22,14 @@ namespace engine {
 class DesktopClasses {
  public:
   using Action = void (*)(std::span<const JavaValue> args);
+  using Answer = JavaValue (*)(std::span<const JavaValue> args);
 
   struct Row {
     std::string_view name;
     JavaSignature parameters;
     JavaKind result = JavaKind::Void;
     Action action = nullptr;  // what the desktop does beyond answering
+    Answer answer = nullptr;  // the desktop's answer in place of the neutral one
   };
 
   static InProcessClass Declare(std::string className, std::initializer_list<Row> rows,
@@ -70,12 +75,13 @@ class DesktopClasses {
 
   static InProcessMethod Method(const Row& row) {
     InProcessMethod method{std::string(row.name), row.parameters, row.result, nullptr};
-    if (!row.action && !TakesProxies(row.parameters)) return method;  // the runtime answers neutrally
-    method.body = [name = method.name, parameters = row.parameters, result = row.result,
-                   action = row.action](std::span<const JavaValue> args) {
+    if (!row.action && !row.answer && !TakesProxies(row.parameters))
+      return method;  // the runtime answers neutrally
+    method.body = [name = method.name, parameters = row.parameters, result = row.result, action = row.action,
+                   answer = row.answer](std::span<const JavaValue> args) {
       if (TakesProxies(parameters)) DesktopPlugin::KeepProxies(name, parameters, args);
       if (action) action(args);
-      return NeutralJavaValue(result);
+      return answer ? answer(args) : NeutralJavaValue(result);
     };
     return method;
   }
@@ -157,16 +163,18 @@ const InProcessClassRegistrar kNotifications(DesktopClasses::Declare(
         // key, id, three image names, title, title colour, description, its colour, fire date, repeat
         // days, custom view factory
         {"ZnNotificationScheduleLocalNotification",
-         {String, String, String, String, String, String, Int, String, Int, String, Int, String}},
-        {"ZnNotificationCancelAllLocalNotificationWithKey", {String}},
+         {String, String, String, String, String, String, Int, String, Int, String, Int, String},
+         Void,
+         &DesktopNotifications::Schedule},
+        {"ZnNotificationCancelAllLocalNotificationWithKey", {String}, Void, &DesktopNotifications::Cancel},
     }));
 
-const InProcessClassRegistrar kReachability(
-    DesktopClasses::Declare("com.orvane.ZnNetworkReachability.ZnNetworkReachability",
-                            {
-                                {"ZnNetworkReachabilityInit", {Proxy}},
-                                {"ZnNetworkReachabilityNetworkStatus", {}, Int},
-                            }));
+const InProcessClassRegistrar kReachability(DesktopClasses::Declare(
+    "com.orvane.ZnNetworkReachability.ZnNetworkReachability",
+    {
+        {"ZnNetworkReachabilityInit", {Proxy}},
+        {"ZnNetworkReachabilityNetworkStatus", {}, Int, nullptr, &DesktopNetwork::StatusAnswer},
+    }));
 
 const InProcessClassRegistrar kBuildVersion(DesktopClasses::Declare("android.os.Build$VERSION", {},
                                                                     {{"RELEASE", SystemRelease()}}));

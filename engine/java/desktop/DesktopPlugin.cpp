@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/java/desktop/DesktopNetwork.h"
+#include "engine/java/desktop/DesktopNotifications.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -70,6 +72,7 @@ bool DesktopPlugin::ReportVisibility(bool visible) {
 }
 
 bool DesktopPlugin::ReportNetworkStatus(std::int32_t status) {
+  DesktopNetwork::Simulate(status);  // the network changed, whether anyone listens or not
   return CallBack("ZnNetworkReachabilityInit", 0, {status});
 }
 
@@ -109,6 +112,8 @@ bool DesktopPlugin::CallBack(std::string_view method, std::size_t position, cons
 }
 
 void DesktopPlugin::Reset() {
+  DesktopNetwork::Forget();
+  DesktopNotifications::Forget();
   KeptState& state = State();
   // The proxies go after the lock is released: a receiver's destructor may reach the plug-in.
   decltype(state.proxies) dropped;

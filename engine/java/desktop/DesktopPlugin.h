@@ -2,8 +2,9 @@
 // The desktop plug-in: the classes of the Java plug-in contract, written in C++ and registered with the
 // in-process runtime under their Java names by static registrars (DesktopClasses.cpp), so every
 // executable and test that links the engine has them. They answer with neutral values (false, 0, empty
-// text, no callback), except that a toast is logged and a dialog is logged and left open, as if the user
-// had dismissed it.
+// text, no callback), except that a toast is logged, a dialog is logged and left open, as if the user
+// had dismissed it, scheduled notifications are logged and kept (DesktopNotifications), and the network
+// status is the machine's or a simulated one (DesktopNetwork).
 //
 // This class is the other side: what the user and the platform do to the plug-in. A test (and later the
 // window) presses a dialog button, reports the activity's visibility or a network change, or answers a
@@ -51,8 +52,9 @@ class DesktopPlugin {
   // The activity became visible (true) or stopped being visible: calls the proxy given to
   // "ZnActivitySetCallbackChangeVisibleState". False when there is none.
   static bool ReportVisibility(bool visible);
-  // The network status changed (0 not reachable, 1 mobile data, 2 local network): calls the proxy given to
-  // "ZnNetworkReachabilityInit". False when there is none.
+  // The network status changed (0 not reachable, 1 mobile data, 2 local network): the status query answers
+  // it from now on (DesktopNetwork), and the proxy given to "ZnNetworkReachabilityInit" is called. False
+  // when there is none.
   static bool ReportNetworkStatus(std::int32_t status);
   // The answer to a saved-games save (success) or load (the progress JSON, or null): calls the first or
   // the second proxy given to "ZnSavedGamesGPGSSetCallbacks". False when there is none.
@@ -67,7 +69,7 @@ class DesktopPlugin {
   // The proxy that CallBack would call, or null.
   static std::shared_ptr<JavaProxy> KeptProxy(std::string_view method, std::size_t position);
 
-  // Forgets the open dialog and every kept proxy.
+  // Forgets the open dialog, every kept proxy, the kept notifications and the simulated network.
   static void Reset();
 
  private:
