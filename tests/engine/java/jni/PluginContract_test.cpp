@@ -16,13 +16,20 @@
 #include "JniTestSupport.h"
 #include "bridge/activity/ZnActivity.h"
 #include "bridge/core/ZnAndroidJavaCallback.h"
+#include "bridge/device/DeviceInfo.h"
+#include "bridge/notifications/NotificationDataBuilder.h"
+#include "bridge/notifications/ZnNotificationManager.h"
+#include "bridge/reachability/ReachabilityHandler.h"
 #include "engine/Engine.h"
+#include "engine/app/ApplicationState.h"
 #include "engine/java/JavaClass.h"
 #include "engine/java/JavaInterop.h"
 #include "engine/java/JavaTrace.h"
 #include "engine/java/desktop/DesktopPlugin.h"
 #include "engine/log/Log.h"
+#include "engine/net/Network.h"
 #include "support/PluginClassNames.h"
+#include "support/ScopedCulture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -31,9 +38,11 @@ using engine::JavaArgs;
 using engine::JavaClass;
 using engine::JavaStringArray;
 using engine::JavaValue;
+using tapfit::ReachabilityHandler;
 using tapfit::ZnActivity;
 using tapfit::ZnAndroidButtonOnPopup;
 using tapfit::ZnAndroidJavaCallback;
+using tapfit::ZnNotificationManager;
 
 using namespace testsupport::plugin;
 
@@ -82,7 +91,7 @@ class JavaSide final : public Side {
     return Platform().CallStatic<bool>("ReportBool", {"visibility", visible});
   }
   bool ReportNetworkStatus(std::int32_t status) override {
-    return Platform().CallStatic<bool>("ReportInt", {"network", status});
+    return JavaClass(kReachability).CallStatic<bool>("report", {status});
   }
   bool AnswerSavedGameLoad(const std::string& progress) override {
     return Platform().CallStatic<bool>("ReportString", {"loaded", progress});
@@ -103,6 +112,11 @@ std::string Shown(const JavaValue& value) {
       return "'" + value.AsString() + "'";
   }
 }
+
+class Offline final : public engine::NetworkSource {
+ public:
+  engine::NetworkReachability Read() override { return engine::NetworkReachability::NotReachable; }
+};
 
 // The service calls, in a fresh engine; returns what the system saw come back.
 std::vector<std::string> RunContract(Side& side) {
@@ -172,24 +186,40 @@ std::vector<std::string> RunContract(Side& side) {
   saved.CallStatic("ZnSavedGamesGPGSSaveGameProgress", {"{\"current_level\":3,\"name\":\"\xc3\xa9\"}"});
   EXPECT_TRUE(side.AnswerSavedGameLoad("{\"current_level\":4}"));
 
-  // Notifications: twelve arguments, nulls among them.
-  JavaClass notifications(kNotifications);
-  notifications.CallStatic("ZnNotificationInit", {});
-  notifications.CallStatic("ZnNotificationScheduleLocalNotification",
-                           {"daily", "1", nullptr, nullptr, nullptr, "Come back", -16777216,
-                            "Your level waits", 0, "1/2/2024 10:00:00 AM", 1, nullptr});
-  notifications.CallStatic("ZnNotificationCancelAllLocalNotificationWithKey", {"daily"});
+  // Notifications, through their service: twelve arguments, nulls among them, the fire date in the
+  // culture's general form.
+  {
+    tapfit_test::ScopedCulture english("en-US");
+    ZnNotificationManager::Init();
+    ZnNotificationManager::ScheduleLocalNotification("daily", "1", "Come back", "Your level waits",
+                                                     engine::DateTime(2024, 1, 2, 10, 0, 0), 1);
+    ZnNotificationManager::ScheduleLocalNotification(tapfit::NotificationDataBuilder()
+                                                         .SetKey("daily")
+                                                         .SetId("2")
+                                                         .SetTitle("Streak")
+                                                         .SetDaysRepeat(0)
+                                                         .SetCustomViewFactoryClassName("com.orvane.View")
+                                                         .Build());
+    ZnNotificationManager::CancelAllLocalNotification("daily");
+  }
 
-  // Reachability: a change report, then the status query.
-  JavaClass reachability(kReachability);
-  reachability.CallStatic(
-      "ZnNetworkReachabilityInit",
-      {ZnAndroidJavaCallback::ProxyCallback(
-          [&](std::int32_t status) { seen.push_back("network " + std::to_string(status)); }, -1)});
+  // Reachability, through its handler with the plug-in's source: the first status, a change reported
+  // twice (one event), then the status query answering the change.
+  engine.GetApplication().SetPlatform(engine::RuntimePlatform::Android);
+  // The desktop plug-in answers the machine's network until a change is reported; the Java one, not
+  // reachable. The same machine for both: one without a network.
+  engine.Module<engine::Network>().SetSource(std::make_unique<Offline>());
+  ReachabilityHandler& network = ReachabilityHandler::Instance();
+  seen.push_back("network first " + engine::EnumName(network.NetworkStatus()));
+  const engine::Event<tapfit::NetworkStatus>::Handler changed(
+      [&](tapfit::NetworkStatus status) { seen.push_back("network " + engine::EnumName(status)); });
+  network.NetworkReachabilityStatusChanged += changed;
+  EXPECT_TRUE(side.ReportNetworkStatus(2));
   EXPECT_TRUE(side.ReportNetworkStatus(2));
   ask(kReachability, "ZnNetworkReachabilityNetworkStatus", {}, engine::JavaKind::Int);
+  network.NetworkReachabilityStatusChanged -= changed;
 
-  seen.push_back("release " + JavaClass("android.os.Build$VERSION").GetStaticString("RELEASE"));
+  seen.push_back("release " + tapfit::DeviceInfo::OperationSystemVersion());
   ZnActivity::OnChangeVisibleState.Remove(visible);
   return seen;
 }
@@ -234,7 +264,7 @@ TEST_F(PluginContractTest, BothRuntimesGiveTheSameTraceAnswersAndCallbacks) {
 
   // Not two empty runs: the calls arrived, with the forms the contract gives them.
   const std::string& trace = inProcess.trace;
-  EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 31);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 33);
   for (
       const char* line : {
           R"({"class":"com.orvane.ZnActivity.ZnActivity","method":"ZnActivityShowToast","args":["q\"b\\s/n\nt\tc\u0001 \u00e9 \ud83d\ude42 \ufffd"]})",
@@ -242,6 +272,8 @@ TEST_F(PluginContractTest, BothRuntimesGiveTheSameTraceAnswersAndCallbacks) {
           R"({"class":"com.orvane.ZnAppsflyerManager.ZnAppsflyerManager","method":"ZnAppsflyerInit","args":["***",true]})",
           R"({"class":"com.orvane.ZnAppsflyerManager.ZnAppsflyerManager","method":"ZnAppsflyerLogRichEvent","args":[null,2,["level_number","attempt"],[null,"1"]]})",
           R"({"class":"com.orvane.ZnSocialGPGS.ZnSocialGPGS","method":"ZnSocialGPGSUnlockAchievement","args":["first_win",{"proxy":4}]})",
+          R"({"class":"com.orvane.ZnNotificationManager.ZnNotificationManager","method":"ZnNotificationScheduleLocalNotification","args":["daily","1",null,null,null,"Come back",-16777216,"Your level waits",-16777216,"1/2/2024 10:00:00 AM",1,null]})",
+          R"({"class":"com.orvane.ZnNotificationManager.ZnNotificationManager","method":"ZnNotificationScheduleLocalNotification","args":["daily","2",null,null,null,"Streak",-16777216,null,-16777216,"1/1/0001 12:00:00 AM",0,"com.orvane.View"]})",
       }) {
     EXPECT_NE(trace.find(std::string(line) + "\n"), std::string::npos) << line;
   }
@@ -256,8 +288,9 @@ TEST_F(PluginContractTest, BothRuntimesGiveTheSameTraceAnswersAndCallbacks) {
                                 "ZnLocalUserGPGSIsAuthenticated false",
                                 "ZnLocalUserGPGSGetCurrentPlayerJSON ''",
                                 "loaded {\"current_level\":4}",
-                                "network 2",
-                                "ZnNetworkReachabilityNetworkStatus 0",
+                                "network first NotReachable",
+                                "network ReachableViaWiFi",
+                                "ZnNetworkReachabilityNetworkStatus 2",
                                 inProcess.seen.back(),
                             }));
   EXPECT_NE(inProcess.seen.back(), "release ");
