@@ -9,6 +9,7 @@
 #include "engine/object/ObjectOps.h"
 #include "foundation/debug/CustomDebug.h"
 // The one reach into the game layer: the typed shortcuts to its simple managers.
+#include "game/controller/GameController.h"
 #include "game/levels/LevelsManager.h"
 
 namespace tapfit {
@@ -50,11 +51,15 @@ void GameManager::OnDestroy() {
 void GameManager::ApplicationManager_OnApplicationStarted() {
   // Creating the game controller starts the game; without a template the error is logged and the rest
   // of the start-up goes on.
-  GetSimpleManager(SimpleManagerType::GameController);
+  GameController();
 }
 
 LevelsManager* GameManager::Level() {
   return GetSimpleManager<LevelsManager>(SimpleManagerType::LevelManager);
+}
+
+tapfit::GameController* GameManager::GameController() {
+  return GetSimpleManager<tapfit::GameController>(SimpleManagerType::GameController);
 }
 
 SimpleManager* GameManager::GetSimpleManager(SimpleManagerType type) {

@@ -16,6 +16,7 @@
 
 namespace tapfit {
 
+class GameController;
 class LevelsManager;
 
 class GameManager : public AlwaysExistingManager<GameManager> {
@@ -35,10 +36,11 @@ class GameManager : public AlwaysExistingManager<GameManager> {
 
   // The levels manager, made on first use like every simple manager; none (logged) without its template.
   LevelsManager* Level();
+  // The game controller, made the same way; the start of the application asks for it first.
+  tapfit::GameController* GameController();
 
   // The simple manager of `type` as a T: created, initialised and cached on the first request; none
-  // (logged) when the content storage has no template for it, retried on the next request. Public so the
-  // game layer's typed shortcut still to come (the game controller) can wrap it in one line.
+  // (logged) when the content storage has no template for it, retried on the next request.
   template <class T>
   T* GetSimpleManager(SimpleManagerType type) {
     return dynamic_cast<T*>(GetSimpleManager(type));

@@ -1,0 +1,9 @@
+#include "game/screens/LooseScreen.h"
+
+namespace tapfit {
+
+void LooseScreen::Restart() {
+  Hide(false);
+}
+
+}  // namespace tapfit
