@@ -136,7 +136,8 @@ TEST_F(TapfitTest, TheBridgeTraceIsAppendedToTheFileGiven) {
     EXPECT_EQ(lines[i].rfind(R"({"class":")", 0), 0u) << lines[i];
 }
 
-TEST_F(TapfitTest, TheTraceFollowsTheCreationSequenceAndEndsTheStartUpWithSessionStart) {
+// The start-up ends with session_start; the first level then begins behind the start screen.
+TEST_F(TapfitTest, TheTraceFollowsTheCreationSequenceThenTheFirstLevelBegins) {
   const fs::path trace = folder.Path() / "t.jsonl";
   const Outcome run = Finish(Spawn(120, {"--bridge-trace", trace.string(), "--debug"}));
   EXPECT_EQ(run.status, 0) << run.err;
@@ -149,6 +150,9 @@ TEST_F(TapfitTest, TheTraceFollowsTheCreationSequenceAndEndsTheStartUpWithSessio
                 appsflyer + R"(ZnAppsflyerInit","args":["***",true]})",
                 activity + R"(ZnActivitySetDebugEnable","args":[true]})",
                 appsflyer + R"(ZnAppsflyerLogRichEvent","args":["session_start",1,["af_param_1"],[""]]})",
+                appsflyer + R"(ZnAppsflyerLogRichEvent","args":["level_start",2,["level_number","attempt"],["1","1"]]})",
+                appsflyer +
+                    R"(ZnAppsflyerLogRichEvent","args":["match_start",2,["match_number","level_number"],["1","1"]]})",
             }));
 }
 
