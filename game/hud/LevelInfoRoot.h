@@ -19,8 +19,8 @@ class LevelInfoRoot : public engine::Behaviour {
  public:
   // Editor data.
   engine::Ref<engine::Text> levelLabel;
-  engine::Ref<engine::GameObject> progressItemPrefab;  // template of a GuiLevelProgressItem
-  engine::Ref<engine::Transform> itemsTransform;       // parent of the markers
+  engine::Ref<engine::GameObject> progressItemPrefab;         // template of a GuiLevelProgressItem
+  engine::Ref<engine::Transform> itemsTransform;              // parent of the markers
   std::vector<engine::Ref<GuiLevelProgressItem>> itemsCount;  // created empty
 
   void UpdateVisual(bool isImmediately, int currentHolderIndex);

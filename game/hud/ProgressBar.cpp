@@ -65,7 +65,8 @@ void ProgressBar::Rebuild() {
     fill->SetAnchorMax(anchor);
   }
   RebuildLabel();
-  if (engine::Image* image = fillImage.Get()) image->SetEnabled(!shouldDisableFillOnZeroProgress || progress > 0);
+  if (engine::Image* image = fillImage.Get())
+    image->SetEnabled(!shouldDisableFillOnZeroProgress || progress > 0);
 }
 
 void ProgressBar::RebuildLabel() {

@@ -17,11 +17,11 @@ class ProgressBar : public engine::Behaviour {
  public:
   // Editor data.
   engine::Ref<engine::RectTransform> fillTransform;  // its right anchor (x of anchorMax) moves
-  float minAnchor = 0.0f;                             // that anchor at progress 0
-  float maxAnchor = 1.0f;                             // and at progress 1
-  engine::Ref<engine::Text> progressValueLabel;       // may be none
-  bool isWholeProgressValue = false;                  // the label value truncated toward zero
-  std::string progressValueFloatFormat;               // numeric format of the label; empty: general
+  float minAnchor = 0.0f;                            // that anchor at progress 0
+  float maxAnchor = 1.0f;                            // and at progress 1
+  engine::Ref<engine::Text> progressValueLabel;      // may be none
+  bool isWholeProgressValue = false;                 // the label value truncated toward zero
+  std::string progressValueFloatFormat;              // numeric format of the label; empty: general
   bool shouldDisableFillOnZeroProgress = false;
   engine::Ref<engine::Image> fillImage;  // may be none
 

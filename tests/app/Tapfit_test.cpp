@@ -143,17 +143,19 @@ TEST_F(TapfitTest, TheTraceFollowsTheCreationSequenceThenTheFirstLevelBegins) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string activity = R"({"class":"com.orvane.ZnActivity.ZnActivity","method":")";
   const std::string appsflyer = R"({"class":"com.orvane.ZnAppsflyerManager.ZnAppsflyerManager","method":")";
-  EXPECT_EQ(Lines(ReadAll(trace)),
-            (std::vector<std::string>{
-                activity + R"(ZnActivitySetCallbackChangeVisibleState","args":[{"proxy":1}]})",
-                appsflyer + R"(ZnAppsflyerSetUserConsent","args":[true]})",
-                appsflyer + R"(ZnAppsflyerInit","args":["***",true]})",
-                activity + R"(ZnActivitySetDebugEnable","args":[true]})",
-                appsflyer + R"(ZnAppsflyerLogRichEvent","args":["session_start",1,["af_param_1"],[""]]})",
-                appsflyer + R"(ZnAppsflyerLogRichEvent","args":["level_start",2,["level_number","attempt"],["1","1"]]})",
-                appsflyer +
-                    R"(ZnAppsflyerLogRichEvent","args":["match_start",2,["match_number","level_number"],["1","1"]]})",
-            }));
+  EXPECT_EQ(
+      Lines(ReadAll(trace)),
+      (std::vector<std::string>{
+          activity + R"(ZnActivitySetCallbackChangeVisibleState","args":[{"proxy":1}]})",
+          appsflyer + R"(ZnAppsflyerSetUserConsent","args":[true]})",
+          appsflyer + R"(ZnAppsflyerInit","args":["***",true]})",
+          activity + R"(ZnActivitySetDebugEnable","args":[true]})",
+          appsflyer + R"(ZnAppsflyerLogRichEvent","args":["session_start",1,["af_param_1"],[""]]})",
+          appsflyer +
+              R"(ZnAppsflyerLogRichEvent","args":["level_start",2,["level_number","attempt"],["1","1"]]})",
+          appsflyer +
+              R"(ZnAppsflyerLogRichEvent","args":["match_start",2,["match_number","level_number"],["1","1"]]})",
+      }));
 }
 
 TEST_F(TapfitTest, ABridgeTraceThatCannotBeWrittenStopsTheStartUp) {

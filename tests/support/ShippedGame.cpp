@@ -36,8 +36,7 @@ bool ShippedGame::Start() {
   if (!scene) return false;
   engine::Instantiate(scene.Get());
   const tapfit::ApplicationManager* application = Application();
-  return application &&
-         application->GetStartupState() == tapfit::ApplicationManager::StartupState::Started;
+  return application && application->GetStartupState() == tapfit::ApplicationManager::StartupState::Started;
 }
 
 void ShippedGame::Step(int frames) {

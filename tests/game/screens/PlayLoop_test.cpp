@@ -58,13 +58,13 @@ class PlayLoopTest : public testsupport::EngineTest {
     const int placing = game.CurrentLevel()->CurrentObjectIndex();
     ASSERT_TRUE(game.TapOnTarget()) << game.CurrentObject()->Name();
     ASSERT_TRUE(game.StepUntil(
-        [&] { return game.CurrentLevel()->CurrentObjectIndex() > placing || game.CurrentLevel()->IsCompleted(); },
+        [&] {
+          return game.CurrentLevel()->CurrentObjectIndex() > placing || game.CurrentLevel()->IsCompleted();
+        },
         180));
   }
 
-  static std::string LevelText(const tapfit::GameScreen& screen) {
-    return screen.levelText->GetText();
-  }
+  static std::string LevelText(const tapfit::GameScreen& screen) { return screen.levelText->GetText(); }
   static int SavedPlace() {
     const std::optional<LevelsManager::Data> saved =
         tapfit::CustomPlayerPrefs::GetObjectValue<LevelsManager::Data>(LevelsManager::LevelsManagerDataKey);
@@ -157,7 +157,8 @@ TEST_F(PlayLoopTest, AMissShowsTheLoseScreenWhoseRestartBeginsAttemptTwoFromTheF
   EXPECT_EQ(level->AttemptCounter(), 2);
   EXPECT_EQ(level->CurrentObjectIndex(), 0);
   for (std::size_t i = 1; i < level->movableObjects.size(); ++i)
-    EXPECT_FALSE(level->movableObjects[i]->GetGameObject()->ActiveSelf()) << "object " << i << " hidden again";
+    EXPECT_FALSE(level->movableObjects[i]->GetGameObject()->ActiveSelf())
+        << "object " << i << " hidden again";
   const auto* first = level->movableObjects[0]->GetComponent<tapfit::CameraAnchor>();
   EXPECT_EQ(engine::Camera::Main()->GetTransform()->Position(), first->CameraPosition())
       << "the camera jumps back to the first object at once";
@@ -198,7 +199,8 @@ TEST_F(PlayLoopTest, TheGameScreensRestartButtonRestartsWithoutPuttingTheObject)
 
 TEST_F(PlayLoopTest, TheBarCatchesUpWithTheFirstOfFourObjectsInAThirdOfASecond) {
   // The saved place is the second level, which has four objects.
-  tapfit::CustomPlayerPrefs::SetObjectValue(LevelsManager::LevelsManagerDataKey, LevelsManager::Data{{}, 1}, true);
+  tapfit::CustomPlayerPrefs::SetObjectValue(LevelsManager::LevelsManagerDataKey, LevelsManager::Data{{}, 1},
+                                            true);
   tapfit::GameScreen* screen = ToGameScreen();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(game.CurrentLevel()->movableObjects.size(), 4u);

@@ -80,10 +80,10 @@ TEST_F(ProgressBarTest, TheLabelShowsTheMappedValueWholeGeneralOrFormatted) {
     const char* shown;
   };
   const Case cases[] = {
-      {true, "", "en-US", 0, 10, 0.99f, "9"},        // truncated toward zero
-      {true, "", "en-US", 0, -10, 0.99f, "-9"},      // toward zero below it too
-      {false, "", "de-DE", 0, 10, 0.25f, "2.5"},     // general form, invariant whatever the culture
-      {false, "F1", "de-DE", 0, 10, 0.25f, "2,5"},   // the authored format in the current culture
+      {true, "", "en-US", 0, 10, 0.99f, "9"},       // truncated toward zero
+      {true, "", "en-US", 0, -10, 0.99f, "-9"},     // toward zero below it too
+      {false, "", "de-DE", 0, 10, 0.25f, "2.5"},    // general form, invariant whatever the culture
+      {false, "F1", "de-DE", 0, 10, 0.25f, "2,5"},  // the authored format in the current culture
       {false, "0.00", "en-US", 0, 100, 0.5f, "50.00"},
   };
   for (const Case& c : cases) {
@@ -113,7 +113,8 @@ TEST_F(ProgressBarTest, TheFillIsOffAtZeroOnlyWhenAskedTo) {
     float progress;
     bool enabled;
   };
-  for (const Case& c : {Case{true, 0, false}, Case{true, 0.01f, true}, Case{true, 1, true}, Case{false, 0, true}}) {
+  for (const Case& c :
+       {Case{true, 0, false}, Case{true, 0.01f, true}, Case{true, 1, true}, Case{false, 0, true}}) {
     SCOPED_TRACE(testing::Message() << c.disableOnZero << " " << c.progress);
     bar->shouldDisableFillOnZeroProgress = c.disableOnZero;
     bar->SetProgress(c.progress);
