@@ -16,6 +16,7 @@
 #include "engine/app/QuitSignals.h"
 #include "engine/java/InProcessRuntime.h"
 #include "engine/java/JavaTrace.h"
+#include "engine/java/desktop/DesktopSocial.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
@@ -125,6 +126,7 @@ struct Options {
   std::string assets;
   std::string bridgeTrace;
   std::string checkAssets;
+  bool localPlayer = false;
 };
 
 // Starts the bridge trace when one was asked for; false when the file cannot be opened (logged).
@@ -152,6 +154,9 @@ int main(int argc, char** argv) {
   cli.add_option("--bridge-trace", options.bridgeTrace,
                  "Append every call the platform plug-in receives to FILE")
       ->option_text("FILE");
+  cli.add_flag("--local-player", options.localPlayer,
+               "Sign in to play games as a local player named after the user; scores, achievements and the "
+               "saved game are kept in the data folder");
   auto* checkOption = cli.add_option("--check-assets", options.checkAssets,
                                      "Check the content of DIR (default: the project data folder) and exit: "
                                      "status 0 when clean, 1 when a problem was found")
@@ -183,6 +188,7 @@ int main(int argc, char** argv) {
   engine::Engine engine(engineOptions);
   engine::ApplicationState& application = engine.GetApplication();
   application.SetPersistentDataPath(engine::DefaultDataFolder(dataDir).string());
+  if (options.localPlayer) engine::DesktopSocial::UseLocalPlayer(engine::DefaultDataFolder(dataDir));
   const std::filesystem::path assets = FindAssets(options.assets, argv[0]);
   application.SetDataPath(assets.string());
   application.SetStreamingAssetsPath((assets / "StreamingAssets").string());

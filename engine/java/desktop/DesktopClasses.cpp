@@ -15,6 +15,7 @@
 #include "engine/java/desktop/DesktopNetwork.h"
 #include "engine/java/desktop/DesktopNotifications.h"
 #include "engine/java/desktop/DesktopPlugin.h"
+#include "engine/java/desktop/detail/DesktopSocialRows.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -123,37 +124,42 @@ const InProcessClassRegistrar kAppsflyer(
                                 {"ZnAppsflyerGetUserID", {}, String},
                             }));
 
+using Social = detail::DesktopSocialRows;
+
 const InProcessClassRegistrar kSocial(DesktopClasses::Declare(
-    "com.orvane.ZnSocialGPGS.ZnSocialGPGS", {
-                                                {"ZnSocialGPGSInit", {String}},
-                                                {"ZnSocialGPGSSignOut", {}},
-                                                {"ZnSocialGPGSGetServerAuthCode", {}, String},
-                                                {"ZnSocialGPGSHasPermission", {Int}, Bool},
-                                                {"ZnSocialGPGSRequestPermission", {Int, Proxy}},
-                                                {"ZnSocialGPGSSubmitScore", {Long, String, Proxy}},
-                                                {"ZnSocialGPGSUnlockAchievement", {String, Proxy}},
-                                                {"ZnSocialGPGSLoadAchievements", {Proxy}},
-                                                {"ZnSocialGPGSShowAchievementsUI", {}},
-                                                {"ZnSocialGPGSShowLeaderboardUI", {}},
-                                                {"ZnSocialGPGSLoadScores", {String, Int, Int, Int, Proxy}},
-                                            }));
+    "com.orvane.ZnSocialGPGS.ZnSocialGPGS",
+    {
+        {"ZnSocialGPGSInit", {String}},
+        {"ZnSocialGPGSSignOut", {}, Void, &Social::SignOut},
+        {"ZnSocialGPGSGetServerAuthCode", {}, String},
+        {"ZnSocialGPGSHasPermission", {Int}, Bool, nullptr, &Social::HasPermission},
+        {"ZnSocialGPGSRequestPermission", {Int, Proxy}, Void, &Social::RequestPermission},
+        {"ZnSocialGPGSSubmitScore", {Long, String, Proxy}, Void, &Social::SubmitScore},
+        {"ZnSocialGPGSUnlockAchievement", {String, Proxy}, Void, &Social::UnlockAchievement},
+        {"ZnSocialGPGSLoadAchievements", {Proxy}, Void, &Social::LoadAchievements},
+        {"ZnSocialGPGSShowAchievementsUI", {}, Void, &Social::ShowAchievements},
+        {"ZnSocialGPGSShowLeaderboardUI", {}, Void, &Social::ShowLeaderboards},
+        // board, page kind, period, rows, the answer
+        {"ZnSocialGPGSLoadScores", {String, Int, Int, Int, Proxy}, Void, &Social::LoadScores},
+    }));
 
 const InProcessClassRegistrar kLocalUser(DesktopClasses::Declare(
-    "com.orvane.ZnSocialGPGS.ZnLocalUserGPGS", {
-                                                   {"ZnLocalUserGPGSAuthenticate", {Proxy}},
-                                                   {"ZnLocalUserGPGSIsAuthenticated", {}, Bool},
-                                                   {"ZnLocalUserGPGSIsUnderage", {}, Bool},
-                                                   {"ZnLocalUserGPGSGetCurrentPlayerJSON", {}, String},
-                                               }));
+    "com.orvane.ZnSocialGPGS.ZnLocalUserGPGS",
+    {
+        {"ZnLocalUserGPGSAuthenticate", {Proxy}, Void, &Social::Authenticate},
+        {"ZnLocalUserGPGSIsAuthenticated", {}, Bool, nullptr, &Social::IsAuthenticated},
+        {"ZnLocalUserGPGSIsUnderage", {}, Bool},
+        {"ZnLocalUserGPGSGetCurrentPlayerJSON", {}, String, nullptr, &Social::CurrentPlayerJson},
+    }));
 
 const InProcessClassRegistrar kSavedGames(DesktopClasses::Declare(
     "com.orvane.ZnSocialGPGS.ZnSavedGamesGPGS",
     {
         {"ZnSavedGamesGPGSInit", {}},
         {"ZnSavedGamesGPGSSetCallbacks", {Proxy, Proxy}},  // the save answer, the load answer
-        {"ZnSavedGamesGPGSLoadGameProgress", {}},
-        {"ZnSavedGamesGPGSSaveGameProgress", {String}},
-        {"ZnSavedGamesGPGSDeleteGameProgress", {}},
+        {"ZnSavedGamesGPGSLoadGameProgress", {}, Void, &Social::LoadProgress},
+        {"ZnSavedGamesGPGSSaveGameProgress", {String}, Void, &Social::SaveProgress},
+        {"ZnSavedGamesGPGSDeleteGameProgress", {}, Void, &Social::DeleteProgress},
     }));
 
 const InProcessClassRegistrar kNotifications(DesktopClasses::Declare(
