@@ -20,6 +20,10 @@
 #include "bridge/notifications/NotificationDataBuilder.h"
 #include "bridge/notifications/ZnNotificationManager.h"
 #include "bridge/reachability/ReachabilityHandler.h"
+#include "bridge/savedgames/ZnSavedGamesGPGS.h"
+#include "bridge/social/ZnLeaderboardGPGS.h"
+#include "bridge/social/ZnLocalUserGPGS.h"
+#include "bridge/social/ZnSocialGPGS.h"
 #include "engine/Engine.h"
 #include "engine/app/ApplicationState.h"
 #include "engine/java/JavaClass.h"
@@ -56,6 +60,9 @@ class Side {
   virtual bool ReportVisibility(bool visible) = 0;
   virtual bool ReportNetworkStatus(std::int32_t status) = 0;
   virtual bool AnswerSavedGameLoad(const std::string& progress) = 0;
+  // Calls back the first proxy the last call of `method` kept (the test plug-in's `slot`) with `value`,
+  // a bool or a string.
+  virtual bool Answer(const char* method, const char* slot, const JavaValue& value) = 0;
 };
 
 class DesktopSide final : public Side {
@@ -74,6 +81,9 @@ class DesktopSide final : public Side {
   }
   bool AnswerSavedGameLoad(const std::string& progress) override {
     return engine::DesktopPlugin::AnswerSavedGameLoad(progress);
+  }
+  bool Answer(const char* method, const char*, const JavaValue& value) override {
+    return engine::DesktopPlugin::CallBack(method, 0, {value});
   }
 
  private:
@@ -95,6 +105,10 @@ class JavaSide final : public Side {
   }
   bool AnswerSavedGameLoad(const std::string& progress) override {
     return Platform().CallStatic<bool>("ReportString", {"loaded", progress});
+  }
+  bool Answer(const char*, const char* slot, const JavaValue& value) override {
+    const char* report = value.Kind() == engine::JavaKind::Bool ? "ReportBool" : "ReportString";
+    return Platform().CallStatic<bool>(report, {slot, value});
   }
 
  private:
@@ -186,6 +200,25 @@ std::vector<std::string> RunContract(Side& side) {
   saved.CallStatic("ZnSavedGamesGPGSSaveGameProgress", {"{\"current_level\":3,\"name\":\"\xc3\xa9\"}"});
   EXPECT_TRUE(side.AnswerSavedGameLoad("{\"current_level\":4}"));
 
+  // Play games and saved games through their services, the platform answering: a sign-in that reads the
+  // player, a board's page and the player's own score, and saved games signing in on their own.
+  tapfit::ZnSocialGPGS::Activate();
+  tapfit::ZnLocalUserGPGS::Instance().Authenticate(
+      [&](bool ok) { seen.push_back("signed in " + Shown(ok)); });
+  EXPECT_TRUE(side.Answer("ZnLocalUserGPGSAuthenticate", "authenticate", true));
+  tapfit::ZnLeaderboardGPGS board(tapfit::ZnLeaderboardType::Top, engine::TimeScope::Week);
+  board.SetId("best");
+  board.LoadScores([&](bool ok) { seen.push_back("board " + Shown(ok)); });
+  EXPECT_TRUE(side.Answer("ZnSocialGPGSLoadScores", "scores", R"([{"score":30,"playerId":"a","rank":1}])"));
+  EXPECT_TRUE(side.Answer("ZnSocialGPGSLoadScores", "scores", R"({"score":20,"playerId":"me","rank":2})"));
+  seen.push_back("own " + std::to_string(board.localUserScore() ? board.localUserScore()->value() : -1));
+  tapfit::ZnSocialGPGS::Instance().LoadAchievements([&](const engine::AchievementList& list) {
+    seen.push_back("achievements " + std::to_string(list ? static_cast<int>(list->size()) : -1));
+  });
+  EXPECT_TRUE(side.Answer("ZnSocialGPGSLoadAchievements", "achievements", R"([{"id":"a"},{"id":"b"}])"));
+  tapfit::ZnSavedGamesGPGS::Initialize();
+  EXPECT_TRUE(side.Answer("ZnLocalUserGPGSAuthenticate", "authenticate", true));
+
   // Notifications, through their service: twelve arguments, nulls among them, the fire date in the
   // culture's general form.
   {
@@ -264,7 +297,7 @@ TEST_F(PluginContractTest, BothRuntimesGiveTheSameTraceAnswersAndCallbacks) {
 
   // Not two empty runs: the calls arrived, with the forms the contract gives them.
   const std::string& trace = inProcess.trace;
-  EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 33);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 46);
   for (
       const char* line : {
           R"({"class":"com.orvane.ZnActivity.ZnActivity","method":"ZnActivityShowToast","args":["q\"b\\s/n\nt\tc\u0001 \u00e9 \ud83d\ude42 \ufffd"]})",
@@ -278,6 +311,11 @@ TEST_F(PluginContractTest, BothRuntimesGiveTheSameTraceAnswersAndCallbacks) {
     EXPECT_NE(trace.find(std::string(line) + "\n"), std::string::npos) << line;
   }
   EXPECT_EQ(trace.find("dev-key"), std::string::npos);
+  // A board's page, then the player's own score without a row count.
+  EXPECT_NE(trace.find(R"("method":"ZnSocialGPGSLoadScores","args":["best",2,1,25,{"proxy":)"),
+            std::string::npos);
+  EXPECT_NE(trace.find(R"("method":"ZnSocialGPGSLoadScores","args":["best",0,1,-1,{"proxy":)"),
+            std::string::npos);
   EXPECT_EQ(inProcess.seen, (std::vector<std::string>{
                                 "update false",
                                 "visible false",
@@ -288,6 +326,10 @@ TEST_F(PluginContractTest, BothRuntimesGiveTheSameTraceAnswersAndCallbacks) {
                                 "ZnLocalUserGPGSIsAuthenticated false",
                                 "ZnLocalUserGPGSGetCurrentPlayerJSON ''",
                                 "loaded {\"current_level\":4}",
+                                "signed in true",
+                                "board true",
+                                "own 20",
+                                "achievements 2",
                                 "network first NotReachable",
                                 "network ReachableViaWiFi",
                                 "ZnNetworkReachabilityNetworkStatus 2",
