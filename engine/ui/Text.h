@@ -4,25 +4,11 @@
 
 #include <string>
 
+#include "engine/font/TextAnchor.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-// Where the text sits in its rectangle: vertical band, then horizontal.
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-REFLECT_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-             LowerCenter, LowerRight)
 
 class Text : public Graphic {
  public:
