@@ -94,6 +94,7 @@ void Engine::Step(float deltaSeconds) {
   loop_->RunRoutines();
   loop_->RunPhase(FramePhase::Tweens);
   loop_->RunPhase(FramePhase::Animation);  // animators pose after the tweens of the frame
+  loop_->RunPhase(FramePhase::Effects);    // particles leave the objects where they now stand
   loop_->RunLateUpdate();
   loop_->RunPhase(FramePhase::Render);
   RunGUIPass();
