@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationState.h"
 #include "engine/app/QuitSignals.h"
+#include "engine/audio/Audio.h"
 #include "engine/java/InProcessRuntime.h"
 #include "engine/java/JavaTrace.h"
 #include "engine/java/desktop/DesktopSocial.h"
@@ -122,6 +123,7 @@ struct Options {
   unsigned seed = 1;
   bool debug = false;
   bool release = false;
+  bool mute = false;
   std::string dataDir;
   std::string assets;
   std::string bridgeTrace;
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
   Options options;
   CLI::App cli{"tapfit: a casual 3D tap game"};
   cli.add_flag("--headless", options.headless, "Run without a window");
+  cli.add_flag("--mute", options.mute, "Play no sound");
   cli.add_option("--frames", options.frames, "Frames to run headless")->check(CLI::PositiveNumber);
   cli.add_option("--seed", options.seed, "Seed of the random source");
   auto* debugFlag = cli.add_flag("--debug", options.debug, "Report a debug build (diagnostics on)");
@@ -198,6 +201,7 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     engine::Log::Info("No window support yet; running headless.");
   }
+  if (!options.headless && !options.mute) engine::Audio::Instance().OpenDevice();
   const engine::Ref<tapfit::ApplicationManager> applicationManager = LoadFirstScene();
   if (!applicationManager) return 1;
   // A stopped start-up leaves nothing to play; say why and fail, so scripts and CI notice.
