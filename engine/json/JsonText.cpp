@@ -50,41 +50,6 @@ void AppendEscapedAscii(std::string& out, unsigned char c) {
   }
 }
 
-bool IsContinuation(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
-// The scalar value of the well-formed UTF-8 sequence at `p` and its length; length 0 when the bytes do
-// not form one (overlong forms, surrogates, truncation, values past U+10FFFF).
-struct Decoded {
-  char32_t code = 0;
-  int length = 0;
-};
-
-Decoded DecodeUtf8(const unsigned char* p, const unsigned char* end) {
-  const unsigned char lead = p[0];
-  const std::ptrdiff_t left = end - p;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    if (left < 2 || !IsContinuation(p[1])) return {};
-    return {static_cast<char32_t>(((lead & 0x1F) << 6) | (p[1] & 0x3F)), 2};
-  }
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return {};
-    if (lead == 0xE0 && p[1] < 0xA0) return {};   // overlong
-    if (lead == 0xED && p[1] >= 0xA0) return {};  // a surrogate
-    return {static_cast<char32_t>(((lead & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F)), 3};
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3])) return {};
-    if (lead == 0xF0 && p[1] < 0x90) return {};   // overlong
-    if (lead == 0xF4 && p[1] >= 0x90) return {};  // past U+10FFFF
-    return {static_cast<char32_t>(((lead & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) |
-                                  (p[3] & 0x3F)),
-            4};
-  }
-  return {};
-}
-
 bool IsPlain(unsigned char c) {
   return c >= 32 && c <= 126 && c != '"' && c != '\\';
 }
@@ -216,7 +181,8 @@ void AppendQuoted(std::string& out, std::string_view utf8) {
       AppendEscapedAscii(out, *p);
       ++p;
     } else {
-      const Decoded decoded = DecodeUtf8(p, end);
+      const Utf8Sequence decoded =
+          DecodeUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)));
       if (decoded.length == 0) {
         AppendEscape(out, 0xFFFD);
         ++p;

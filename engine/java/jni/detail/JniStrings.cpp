@@ -6,37 +6,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
-// The scalar value of the well-formed sequence at `p` and its length; length 0 for overlong forms,
-// surrogates, truncated sequences and values past U+10FFFF.
-std::pair<char32_t, int> Decode(const unsigned char* p, const unsigned char* end) {
-  const unsigned char lead = p[0];
-  const std::ptrdiff_t left = end - p;
-  if (lead < 0x80) return {lead, 1};
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    if (left < 2 || !IsContinuation(p[1])) return {0, 0};
-    return {static_cast<char32_t>(((lead & 0x1F) << 6) | (p[1] & 0x3F)), 2};
-  }
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return {0, 0};
-    if (lead == 0xE0 && p[1] < 0xA0) return {0, 0};
-    if (lead == 0xED && p[1] >= 0xA0) return {0, 0};
-    return {static_cast<char32_t>(((lead & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F)), 3};
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3])) return {0, 0};
-    if (lead == 0xF0 && p[1] < 0x90) return {0, 0};
-    if (lead == 0xF4 && p[1] >= 0x90) return {0, 0};
-    return {static_cast<char32_t>(((lead & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) |
-                                  (p[3] & 0x3F)),
-            4};
-  }
-  return {0, 0};
-}
-
 bool IsHighSurrogate(char16_t unit) {
   return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -53,7 +22,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* end = p + utf8.size();
   while (p < end) {
-    auto [code, length] = Decode(p, end);
+    const auto [code, length] =
+        DecodeUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)));
     if (length == 0) {
       out += static_cast<char16_t>(kReplacement);
       ++p;
