@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/player/PlayerSession.h"
 #include "core/app/ApplicationManager.h"
 #include "core/assets/GUIDMapper.h"
 #include "engine/Engine.h"
@@ -25,6 +26,7 @@
 #include "engine/prefs/DefaultPreferencesPath.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameTimeClock.h"
 #include "game/content/ContentCheck.h"
 
 namespace {
@@ -129,6 +131,7 @@ struct Options {
   std::string bridgeTrace;
   std::string checkAssets;
   bool localPlayer = false;
+  tapfit::PlayerOptions player;
 };
 
 // Starts the bridge trace when one was asked for; false when the file cannot be opened (logged).
@@ -165,7 +168,14 @@ int main(int argc, char** argv) {
                                      "status 0 when clean, 1 when a problem was found")
                           ->expected(0, 1)
                           ->option_text("[DIR]");
+  auto* autoplayOption = cli.add_option("--autoplay", options.player.autoplay, "Play by itself")
+                             ->check(CLI::IsMember({"perfect", "miss", "random"}));
+  cli.add_option("--record", options.player.record, "Write every input event to FILE")->option_text("FILE");
+  cli.add_option("--replay", options.player.replay, "Play the input events of FILE back")
+      ->option_text("FILE")
+      ->excludes(autoplayOption);
   CLI11_PARSE(cli, argc, argv);
+  options.player.seed = options.seed;
   if (checkOption->count() > 0) {
     // A folder given is reported as given, so the lines name the files the way the author wrote them.
     const std::string& folder = options.checkAssets.empty() ? options.assets : options.checkAssets;
@@ -177,6 +187,10 @@ int main(int argc, char** argv) {
   // Before the engine, so it records the whole run, shutdown included.
   std::unique_ptr<engine::JavaTrace> bridgeTrace;
   if (!StartBridgeTrace(options.bridgeTrace, bridgeTrace)) return 1;
+
+  // Headless frames advance by a fixed step; "now" follows them, so a run can be replayed exactly.
+  std::optional<engine::FrameTimeClock> frameTimeClock;
+  if (options.headless) frameTimeClock.emplace();
 
   engine::EngineOptions engineOptions;
 #ifdef NDEBUG
@@ -202,6 +216,16 @@ int main(int argc, char** argv) {
     engine::Log::Info("No window support yet; running headless.");
   }
   if (!options.headless && !options.mute) engine::Audio::Instance().OpenDevice();
+  // Before the first scene, so a record holds every input event of the run.
+  std::unique_ptr<tapfit::PlayerSession> player;
+  if (tapfit::PlayerSession::Wanted(options.player)) {
+    std::string error;
+    player = tapfit::PlayerSession::Start(options.player, engine, error);
+    if (!player) {
+      std::fprintf(stderr, "tapfit: %s\n", error.c_str());
+      return 1;
+    }
+  }
   const engine::Ref<tapfit::ApplicationManager> applicationManager = LoadFirstScene();
   if (!applicationManager) return 1;
   // A stopped start-up leaves nothing to play; say why and fail, so scripts and CI notice.
@@ -212,6 +236,7 @@ int main(int argc, char** argv) {
   constexpr float kFrame = 1.0f / 60.0f;
   int frames = 0;
   while (frames < options.frames && !engine::Application::IsQuitRequested()) {
+    if (player) player->BeforeFrame();
     engine.Step(kFrame);
     ++frames;
   }
@@ -219,5 +244,10 @@ int main(int argc, char** argv) {
   engine.SendApplicationQuit();
   const std::string managers = applicationManager ? ManagersSummary(applicationManager.Get()) : "0 managers";
   std::printf("tapfit: %d frames, %s\n", frames, managers.c_str());
+  std::string recordError;
+  if (player && !player->Finish(stdout, recordError)) {
+    std::fprintf(stderr, "tapfit: %s\n", recordError.c_str());
+    return 1;
+  }
   return application.ExitCode();
 }

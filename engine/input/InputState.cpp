@@ -26,7 +26,16 @@ bool InputState::IsValidKey(KeyCode key) {
 }
 
 void InputState::Queue(EventKind kind, int code, Vector2 position) {
-  pending_.push_back({kind, code, position});
+  const Event event{kind, code, position};
+  pending_.push_back(event);
+  if (observer_) observer_(event);
+}
+
+bool InputState::Replay(const Report& report) {
+  const bool isKey = report.kind == ReportKind::KeyDown || report.kind == ReportKind::KeyUp;
+  if (isKey && !IsValidKey(static_cast<KeyCode>(report.code))) return false;
+  Queue(report.kind, report.kind == ReportKind::MouseMove ? 0 : report.code, report.position);
+  return true;
 }
 
 void InputState::PressKey(KeyCode key) {

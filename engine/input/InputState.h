@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -24,6 +26,30 @@ namespace engine {
 class InputState {
  public:
   static constexpr int MouseButtonCount = 3;  // 0 left, 1 right, 2 middle
+
+  // One report as the calls below queue it, for recording input and playing it back.
+  enum class ReportKind : std::uint8_t {
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel
+  };
+  static constexpr int ReportKindCount = 7;
+  struct Report {
+    ReportKind kind;
+    int code;  // key code index (a mouse button b is Mouse0 + b), or finger id; 0 for a mouse move
+    Vector2 position;
+  };
+  using ReportObserver = std::function<void(const Report&)>;
+
+  // Sees every report as it is queued, the ones Replay makes included; an empty observer stops it.
+  void SetReportObserver(ReportObserver observer) { observer_ = std::move(observer); }
+  // Queues `report` again, as the call that made it did; false (nothing queued) for a key code outside
+  // the key table.
+  bool Replay(const Report& report);
 
   // Reports, applied at the next BeginFrame. Pressing a held key or releasing a released one is ignored.
   void PressKey(KeyCode key);
@@ -67,20 +93,8 @@ class InputState {
   std::span<const Touch> Touches() const;
 
  private:
-  enum class EventKind : std::uint8_t {
-    KeyDown,
-    KeyUp,
-    MouseMove,
-    TouchDown,
-    TouchMove,
-    TouchUp,
-    TouchCancel
-  };
-  struct Event {
-    EventKind kind;
-    int code;  // key code index, or finger id
-    Vector2 position;
-  };
+  using EventKind = ReportKind;
+  using Event = Report;
   // What a report belongs to: a single key, the mouse (buttons and position together), or one finger.
   struct Source {
     bool isTouch;
@@ -116,6 +130,7 @@ class InputState {
   std::vector<Event> applying_;  // kept to reuse its storage each frame
   std::vector<Source> blocked_;
   bool reset_ = false;
+  ReportObserver observer_;
 };
 
 }  // namespace engine
