@@ -181,12 +181,12 @@ TEST_P(HeadlessPlayerTest, ARecordedRunReplaysToTheSameTraceAndSavedPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HeadlessPlayerTest,
-                         ::testing::Values(ModeCase{"perfect", 2400,
+                         ::testing::Values(ModeCase{"perfect", 1500,
                                                     [](const std::vector<Analytics>& events) {
                                                       EXPECT_GE(Count(events, "level_finish", "complete"), 1);
                                                       EXPECT_EQ(Count(events, "match_finish", "fail"), 0);
                                                     }},
-                                           ModeCase{"miss", 1200,
+                                           ModeCase{"miss", 600,
                                                     [](const std::vector<Analytics>& events) {
                                                       EXPECT_GE(Count(events, "level_finish", "fail"), 2);
                                                       EXPECT_EQ(Count(events, "match_finish", "complete"), 0);
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, HeadlessPlayerTest,
                                                                     event.Get("attempt") == "2";
                                                       EXPECT_EQ(restarts, 1);
                                                     }},
-                                           ModeCase{"random", 2400,
+                                           ModeCase{"random", 1200,
                                                     [](const std::vector<Analytics>& events) {
                                                       EXPECT_GE(Count(events, "match_finish", "fail") +
                                                                     Count(events, "match_finish", "complete"),
