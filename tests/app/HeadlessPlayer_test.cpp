@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -137,6 +138,10 @@ struct ModeCase {
   std::function<void(const std::vector<Analytics>&)> expect;
 };
 
+void PrintTo(const ModeCase& mode, std::ostream* out) {
+  *out << mode.mode;
+}
+
 class HeadlessPlayerTest : public ::testing::TestWithParam<ModeCase> {
  protected:
   testsupport::ProcessOutcome Run(const std::string& name, std::vector<std::string> extra) {
@@ -163,8 +168,12 @@ TEST_P(HeadlessPlayerTest, ARecordedRunReplaysToTheSameTraceAndSavedPlace) {
   const testsupport::ProcessOutcome played =
       Run("played", {"--autoplay", GetParam().mode, "--record", record});
   ASSERT_EQ(played.status, 0) << played.err;
-  const testsupport::ProcessOutcome replayed = Run("replayed", {"--replay", record});
+  // The replay records what it feeds: the same events at the same frames.
+  const std::string rerecord = (folder.Path() / "replayed-input.jsonl").string();
+  const testsupport::ProcessOutcome replayed = Run("replayed", {"--replay", record, "--record", rerecord});
   ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_FALSE(testsupport::ReadFile(record).empty());
+  EXPECT_EQ(testsupport::ReadFile(rerecord), testsupport::ReadFile(record));
 
   const std::string summary = SummaryAfter(played.out, std::string("autoplay ") + GetParam().mode);
   ASSERT_FALSE(summary.empty()) << played.out;
