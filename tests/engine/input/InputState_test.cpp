@@ -251,3 +251,27 @@ TEST(InputStateTest, ReleaseAllLetsGoOfEverythingHeldOrPending) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A replay goes through the same checks as the calls it stands for: a key code outside the table is
+// refused instead of reaching the key state.
+TEST(InputStateReplay, ReplaysReportsThroughTheObserverAndRefusesUnknownKeys) {
+  InputState input;
+  std::vector<InputState::Report> seen;
+  input.SetReportObserver([&](const InputState::Report& report) { seen.push_back(report); });
+  EXPECT_TRUE(input.Replay({InputState::ReportKind::KeyDown, static_cast<int>(KeyCode::Space), {}}));
+  EXPECT_TRUE(input.Replay({InputState::ReportKind::TouchDown, 2, {3.0f, 4.0f}}));
+  EXPECT_FALSE(input.Replay({InputState::ReportKind::KeyDown, KeyCodeCount, {}}));
+  EXPECT_FALSE(input.Replay({InputState::ReportKind::KeyUp, -1, {}}));
+  input.SetReportObserver({});
+  input.BeginFrame();
+  EXPECT_TRUE(input.GetKeyDown(KeyCode::Space));
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).position.x, 3.0f);
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
