@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "app/host/GameHost.h"
 #include "app/player/PlayerSession.h"
 #include "core/app/ApplicationManager.h"
 #include "core/assets/GUIDMapper.h"
 #include "engine/Engine.h"
-#include "engine/app/Application.h"
 #include "engine/app/ApplicationState.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/audio/Audio.h"
@@ -132,6 +132,8 @@ struct Options {
   std::string checkAssets;
   bool localPlayer = false;
   tapfit::PlayerOptions player;
+  std::string screenshot;
+  int screenshotFrame = 1;
 };
 
 // Starts the bridge trace when one was asked for; false when the file cannot be opened (logged).
@@ -151,7 +153,13 @@ int main(int argc, char** argv) {
   CLI::App cli{"tapfit: a casual 3D tap game"};
   cli.add_flag("--headless", options.headless, "Run without a window");
   cli.add_flag("--mute", options.mute, "Play no sound");
-  cli.add_option("--frames", options.frames, "Frames to run headless")->check(CLI::PositiveNumber);
+  auto* framesOption = cli.add_option("--frames", options.frames,
+                                      "Frames to run (headless: default 120; a window: until closed)")
+                           ->check(CLI::PositiveNumber);
+  cli.add_option("--screenshot", options.screenshot, "Write frame --screenshot-frame as a PNG to FILE")
+      ->option_text("FILE");
+  cli.add_option("--screenshot-frame", options.screenshotFrame, "The frame --screenshot writes (from 1)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--seed", options.seed, "Seed of the random source");
   auto* debugFlag = cli.add_flag("--debug", options.debug, "Report a debug build (diagnostics on)");
   cli.add_flag("--release", options.release, "Report a release build (diagnostics off)")->excludes(debugFlag);
@@ -212,8 +220,14 @@ int main(int argc, char** argv) {
   // The load-time hook of the system: the GUID table is read before anything asks for it.
   tapfit::GUIDMapper::RuntimeInitialize();
 
-  if (!options.headless) {
-    engine::Log::Info("No window support yet; running headless.");
+  tapfit::HostOptions hostOptions{options.headless, std::nullopt, options.screenshot,
+                                  options.screenshotFrame};
+  if (options.headless || framesOption->count() > 0) hostOptions.frames = options.frames;
+  std::string hostProblem;
+  const std::unique_ptr<tapfit::GameHost> host = tapfit::GameHost::Start(engine, hostOptions, hostProblem);
+  if (!host) {
+    std::fprintf(stderr, "tapfit: %s\n", hostProblem.c_str());
+    return 1;
   }
   if (!options.headless && !options.mute) engine::Audio::Instance().OpenDevice();
   // Before the first scene, so a record holds every input event of the run.
@@ -233,13 +247,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tapfit: start-up stopped: %s\n", problem->c_str());
     return 1;
   }
-  constexpr float kFrame = 1.0f / 60.0f;
-  int frames = 0;
-  while (frames < options.frames && !engine::Application::IsQuitRequested()) {
+  const int frames = host->Run([&player] {
     if (player) player->BeforeFrame();
-    engine.Step(kFrame);
-    ++frames;
-  }
+  });
   // Running out of frames is a quit too; after a quit the engine already sent the notice.
   engine.SendApplicationQuit();
   const std::string managers = applicationManager ? ManagersSummary(applicationManager.Get()) : "0 managers";
@@ -249,5 +259,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tapfit: %s\n", recordError.c_str());
     return 1;
   }
+  if (!host->ScreenshotOk()) return 1;
   return application.ExitCode();
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/RenderPipeline.h"
+
 namespace engine {
 
 Color Material::GetColor(std::string_view property) const {
@@ -9,6 +11,12 @@ Color Material::GetColor(std::string_view property) const {
 
 void Material::SetColor(std::string_view property, Color value) {
   colors.insert_or_assign(std::string(property), value);
+}
+
+bool Material::SetPass(int pass) const {
+  RenderPipeline* pipeline = RenderPipeline::Current();
+  if (!pipeline || !pipeline->FrameOpen()) return false;
+  return pipeline->Device().SetPass(*this, pass);
 }
 
 }  // namespace engine

@@ -1,4 +1,13 @@
 #include "engine/render/MeshFilter.h"
 
-// Nothing more: a reflected type registers itself from a file that includes its header, and this is the
-// one for MeshFilter, so templates can name it before any game code does.
+#include "engine/render/RenderAssets.h"
+
+namespace engine {
+
+engine::Mesh* MeshFilter::SharedMesh() const {
+  if (engine::Mesh* set = sharedMesh.Get()) return set;
+  RenderAssets* assets = RenderAssets::Current();
+  return assets ? &assets->Primitive(mesh) : nullptr;
+}
+
+}  // namespace engine

@@ -1,4 +1,14 @@
 #include "engine/render/MeshRenderer.h"
 
-// Nothing more: a reflected type registers itself from a file that includes its header, and this is the
-// one for MeshRenderer, so templates can name it before any game code does.
+namespace engine {
+
+int MeshRenderer::MaterialCount() const {
+  return materials.empty() ? 1 : Renderer::MaterialCount();
+}
+
+Material* MeshRenderer::SharedMaterial(int index) const {
+  if (materials.empty()) return index == 0 ? material.Get() : nullptr;
+  return Renderer::SharedMaterial(index);
+}
+
+}  // namespace engine
