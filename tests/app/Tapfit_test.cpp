@@ -7,12 +7,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <stb/stb_image.h>
+
 #include <csignal>
 #include <cstdint>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,6 +121,50 @@ TEST_F(TapfitTest, TheShippedAssetsStartAndExitCleanly) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("tapfit: 2 frames, 5 managers"), std::string::npos) << run.out;
   EXPECT_EQ(run.err.find("start-up stopped"), std::string::npos) << run.err;
+}
+
+// A headless run with a screenshot draws offscreen through EGL and keeps running to its last frame.
+TEST_F(TapfitTest, AScreenshotOfTheFrameAskedForIsWrittenAsAPng) {
+  const fs::path shot = folder.Path() / "shots" / "frame.png";
+  const Outcome run = Finish(Spawn(12, {"--screenshot", shot.string(), "--screenshot-frame", "10"}));
+  if (run.status != 0 && run.err.find("offscreen OpenGL context through EGL") != std::string::npos)
+    GTEST_SKIP() << "EGL cannot start here: " << run.err;
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("tapfit: 12 frames"), std::string::npos) << run.out;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr) << "no PNG at " << shot;
+  std::set<int> colours;
+  for (int i = 0; i < width * height; i += 11)
+    colours.insert(pixels[i * 4] << 16 | pixels[i * 4 + 1] << 8 | pixels[i * 4 + 2]);
+  stbi_image_free(pixels);
+  EXPECT_EQ(width, 540);
+  EXPECT_EQ(height, 960);
+  EXPECT_GT(colours.size(), 4u) << "drawn, not one cleared colour";
+}
+
+// A screenshot that cannot be taken fails the run at once with one line saying why.
+TEST_F(TapfitTest, AScreenshotThatCannotBeTakenExitsWithAnErrorSayingWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* vendors;  // where the GL dispatch looks for EGL drivers; none leaves it alone
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"--screenshot-frame", "20"}, nullptr, "--screenshot-frame 20 is past the last frame (--frames 12)"},
+      {{}, "/nonexistent/egl_vendor.json", "--screenshot needs an offscreen OpenGL context through EGL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<std::string> args = {"--screenshot", (folder.Path() / "never.png").string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.vendors) setenv("__EGL_VENDOR_LIBRARY_FILENAMES", c.vendors, 1);
+    const Outcome run = Finish(Spawn(12, args));
+    if (c.vendors) unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(std::string("tapfit: ") + c.why), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder.Path() / "never.png"));
+  }
 }
 
 TEST_F(TapfitTest, TheBridgeTraceIsAppendedToTheFileGiven) {
