@@ -1,0 +1,112 @@
+// A frame of the shipped game with a level in play, drawn at 540 x 960 into an offscreen OpenGL context
+// (EGL on Mesa; software rendering where there is no GPU), waited for until the pixels are done; and
+// the same frame's draw-list build alone, which needs no GPU. The argument is the multisampling.
+
+#include <benchmark/benchmark.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "core/assets/GUIDMapper.h"
+#include "core/managers/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/app/ApplicationState.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectOps.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/GLDevice.h"
+#include "engine/resources/ResourceStore.h"
+#include "game/levels/LevelsManager.h"
+#include "support/CountingLoop.h"
+
+namespace {
+
+std::string ShippedAssets() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+  for (std::filesystem::path dir = exe.parent_path(); !error && !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::is_directory(dir / "assets" / "Resources")) return (dir / "assets").string();
+    if (dir == dir.root_path()) break;
+  }
+  return (std::filesystem::current_path() / "assets").string();
+}
+
+// The shipped first scene at 540 x 960 with a level in play, a few frames in.
+std::unique_ptr<engine::Engine> LevelInPlay() {
+  engine::Log::SetConsoleEnabled(false);
+  engine::EngineOptions options;
+  options.debugBuild = false;
+  auto engine = std::make_unique<engine::Engine>(options);
+  const std::string assets = ShippedAssets();
+  engine->GetApplication().SetDataPath(assets);
+  engine->GetApplication().SetStreamingAssetsPath(assets + "/StreamingAssets");
+  engine->GetApplication().SetScreenSize(540, 960);
+  tapfit::GUIDMapper::RuntimeInitialize();
+  engine::Ref<engine::GameObject> scene = engine::Resources::Load<engine::GameObject>("Scenes/Main");
+  if (!scene) return nullptr;
+  engine::Instantiate(scene.Get());
+  engine->Step(1.0f / 60);
+  tapfit::LevelsManager* levels = tapfit::GameManager::Instance()->Level();
+  if (!levels) return nullptr;
+  if (!levels->CurrentLevel()) levels->StartNextLevel();
+  return engine;
+}
+
+void BM_RenderedFrameOfALevelInPlay(benchmark::State& state) {
+  std::string why;
+  auto context = engine::OffscreenContext::Create(why);
+  if (!context) {
+    state.SkipWithError(("no offscreen OpenGL: " + why).c_str());
+    return;
+  }
+  auto engine = LevelInPlay();
+  if (!engine) {
+    state.SkipWithError("the shipped level did not start");
+    return;
+  }
+  auto& pipeline = engine->Module<engine::RenderPipeline>();
+  pipeline.SetDevice(
+      engine::GLDevice::Create({.offscreen = true, .samples = static_cast<int>(state.range(0))}));
+  for (int i = 0; i < 30; ++i) {  // uploads and the frame buffer are made once, not timed
+    engine->Step(1.0f / 60);
+    pipeline.FinishFrame();
+  }
+  glFinish();
+  bench::CountingLoop(state, "allocs/frame", [&] {
+    engine->Step(1.0f / 60);
+    pipeline.FinishFrame();
+    glFinish();  // the frame is done when its pixels are, not when its commands are queued
+  });
+  state.counters["items"] = static_cast<double>(pipeline.LastDrawList().Size());
+  pipeline.SetDevice(nullptr);  // while the context is current
+}
+BENCHMARK(BM_RenderedFrameOfALevelInPlay)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DrawListOfALevelInPlay(benchmark::State& state) {
+  auto engine = LevelInPlay();
+  if (!engine) {
+    state.SkipWithError("the shipped level did not start");
+    return;
+  }
+  engine::DrawList list;
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::DirectionalLight light;
+  engine::BuildDrawList(camera, light, list);
+  bench::CountingLoop(state, "allocs/build", [&] {
+    engine::BuildDrawList(camera, light, list);
+    benchmark::DoNotOptimize(list.opaque.data());
+  });
+  state.counters["items"] = static_cast<double>(list.Size());
+}
+BENCHMARK(BM_DrawListOfALevelInPlay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
