@@ -16,7 +16,8 @@ struct OffscreenContext::Handles {
     if (display == EGL_NO_DISPLAY) return;
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-    eglTerminate(display);
+    // The display stays initialised: EGL hands every caller the same one, so a later context reuses
+    // it, and terminating unloads a driver that leaves a little memory behind on the way out.
   }
 };
 
