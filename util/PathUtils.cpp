@@ -40,32 +40,6 @@ std::string_view TrimSeparators(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-// '*' stands for any run of characters, '?' for exactly one, as in file-system search patterns; the
-// rest compares exactly. Backtracks only to the last '*', so the cost stays at name times pattern.
-bool MatchesSearchPattern(std::string_view name, std::string_view pattern) {
-  std::size_t n = 0;
-  std::size_t p = 0;
-  std::optional<std::size_t> star;
-  std::size_t starName = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++n;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      starName = n;
-    } else if (star) {
-      p = *star + 1;
-      n = ++starName;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*')
-    ++p;
-  return p == pattern.size();
-}
-
 std::vector<std::string_view> SplitKeepingEmpty(std::string_view s, char separator) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
@@ -219,7 +193,7 @@ std::string PathUtils::FindPathByPattern(std::string_view pathPattern, PathPatte
   std::string found;
   WalkBelow(dataPath, [&](const fs::directory_entry& entry, bool isDirectory) {
     if (isDirectory != wantDirectory) return true;
-    if (!MatchesSearchPattern(entry.path().filename().string(), parts.name)) return true;
+    if (!PathUtils::MatchesSearchPattern(entry.path().filename().string(), parts.name)) return true;
     if (!IsDirectoryInDirectoriesPattern(entry.path().parent_path(), parts.directories)) return true;
     if (found.empty()) {
       found = entry.path().string();
@@ -248,6 +222,31 @@ bool PathUtils::IsDirectoryInDirectoriesPattern(const fs::path& directoryInfo,
     directory = directory.parent_path();
   }
   return true;
+}
+
+// Backtracks only to the last '*', so the cost stays at name times pattern.
+bool PathUtils::MatchesSearchPattern(std::string_view name, std::string_view pattern) {
+  std::size_t n = 0;
+  std::size_t p = 0;
+  std::optional<std::size_t> star;
+  std::size_t starName = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      starName = n;
+    } else if (star) {
+      p = *star + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*')
+    ++p;
+  return p == pattern.size();
 }
 
 }  // namespace tapfit

@@ -53,6 +53,9 @@ class PathUtils {
   // '*' and '?', the folders before it must be the match's nearest parents, by exact name. Returns the
   // full path, or "" when nothing matches; the first match wins, with a warning when there are more.
   static std::string FindPathByPattern(std::string_view pathPattern, PathPatternType pathPatternType);
+  // '*' stands for any run of characters, '?' for exactly one, as in file-system search patterns; the
+  // rest compares exactly.
+  static bool MatchesSearchPattern(std::string_view name, std::string_view pattern);
   // Whether the last components of `directoryInfo` are exactly the components of `directoriesPattern`
   // ("a/b" holds for /x/a/b, not for /x/b or /b). An empty pattern always holds.
   static bool IsDirectoryInDirectoriesPattern(const std::filesystem::path& directoryInfo,

@@ -23,7 +23,11 @@
 // fields can be listed. FIELD(name, markers...) takes the markers of Attribute.h; items that are not
 // fields ("Serializable", attr::X) mark the class itself. METHOD(name) lists a member function that can be
 // called by name (TypeInfo::methods): it takes nothing or one float, int or string (by value or const
-// reference), and any result is dropped; METHOD_AS(name, void(int)) picks one of an overloaded set. Every
+// reference); a result of a scalar, string, reflected enumeration or value class, or a list of those, is
+// kept for InvokeForResult, any other is dropped; METHOD_AS(name, void(int)) picks one of an overloaded
+// set. PROPERTY(Name) lists a getter with no parameter (a member or a static function) whose value is a
+// reflected, copyable type. CONSTANT(NAME) lists a static data member of a reflected type (a
+// `static inline const std::string`), found by name on the class and the classes derived from it. Every
 // reflected class and enumeration registers itself at start-up, so TypeRegistry::FindByName knows it before
 // any code has used it.
 //
@@ -79,6 +83,28 @@ struct MethodDecl {
 
 template <class Self, auto Member>
 MethodDecl<Self, Member> Method(const char* name) {
+  return {name};
+}
+
+// One PROPERTY(...) entry: the getter and the class that lists it.
+template <class Self, auto Getter>
+struct PropertyDecl {
+  const char* name;
+};
+
+template <class Self, auto Getter>
+PropertyDecl<Self, Getter> Property(const char* name) {
+  return {name};
+}
+
+// One CONSTANT(...) entry: the static member and the class that lists it.
+template <class Self, auto Address>
+struct ConstantDecl {
+  const char* name;
+};
+
+template <class Self, auto Address>
+ConstantDecl<Self, Address> Constant(const char* name) {
   return {name};
 }
 
@@ -153,6 +179,8 @@ requires std::is_enum_v<E> std::string EnumName(E value) {
 #define FIELD(member, ...) \
   ::engine::detail::Field<EngineReflectSelf, &EngineReflectSelf::member>(#member __VA_OPT__(, ) __VA_ARGS__)
 #define METHOD(member) ::engine::detail::Method<EngineReflectSelf, &EngineReflectSelf::member>(#member)
+#define PROPERTY(getter) ::engine::detail::Property<EngineReflectSelf, &EngineReflectSelf::getter>(#getter)
+#define CONSTANT(member) ::engine::detail::Constant<EngineReflectSelf, &EngineReflectSelf::member>(#member)
 #define METHOD_AS(member, Signature)                                                                    \
   ::engine::detail::Method<EngineReflectSelf,                                                           \
                            static_cast<::engine::detail::MemberFunction<EngineReflectSelf, Signature>>( \

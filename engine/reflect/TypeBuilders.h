@@ -387,11 +387,13 @@ template <class R, class C>
 struct MethodTraits<R (C::*)()> {
   using Class = C;
   using Parameter = void;
+  using Result = std::remove_cvref_t<R>;
 };
 template <class R, class C, class A>
 struct MethodTraits<R (C::*)(A)> {
   using Class = C;
   using Parameter = std::remove_cvref_t<A>;
+  using Result = std::remove_cvref_t<R>;
 };
 template <class R, class C>
 struct MethodTraits<R (C::*)() const> : MethodTraits<R (C::*)()> {};
@@ -405,6 +407,41 @@ template <class R, class C>
 struct MethodTraits<R (C::*)() const noexcept> : MethodTraits<R (C::*)()> {};
 template <class R, class C, class A>
 struct MethodTraits<R (C::*)(A) const noexcept> : MethodTraits<R (C::*)(A)> {};
+
+// Whether a method's result is kept (MethodInfo::resultType): values a caller can hold in a Variant.
+template <class R>
+constexpr bool KeepsResult() {
+  if constexpr (std::is_void_v<R>) {
+    return false;
+  } else if constexpr (IsScalar<R>() || ReflectedEnum<R>) {
+    return true;
+  } else if constexpr (ReflectedClass<R>) {
+    return !std::is_base_of_v<Object, R> && std::is_copy_assignable_v<R>;
+  } else if constexpr (ListTraits<R>::value) {
+    using E = typename ListTraits<R>::Element;
+    return !std::is_same_v<E, bool> && KeepsResult<E>();
+  } else {
+    return false;
+  }
+}
+
+// What a PROPERTY getter is: a member function with no parameter, or a static function.
+template <class G>
+struct GetterTraits {
+  using Traits = MethodTraits<G>;
+  static_assert(std::is_void_v<typename Traits::Parameter>, "a PROPERTY getter takes no parameter");
+  using Class = typename Traits::Class;
+  using Value = typename Traits::Result;
+  static constexpr bool kStatic = false;
+};
+template <class R>
+struct GetterTraits<R (*)()> {
+  using Class = void;
+  using Value = std::remove_cvref_t<R>;
+  static constexpr bool kStatic = true;
+};
+template <class R>
+struct GetterTraits<R (*)() noexcept> : GetterTraits<R (*)()> {};
 
 // The parameter kind and the type the caller's argument points to.
 template <class P>
@@ -445,6 +482,8 @@ class ReflectSink {
 
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  std::vector<PropertyInfo> properties;
+  std::vector<ConstantInfo> constants;
   std::vector<Attribute> attributes;  // of the class being built
   std::size_t ownFieldsBegin = 0;
   bool ownLevel = false;  // collecting the built class's own list, not a base's
@@ -491,6 +530,20 @@ class ReflectSink {
     }
   }
 
+  template <class Owner, auto Member>
+  static void InvokeForResult(void* owner, [[maybe_unused]] const void* argument, void* result) {
+    using Traits = MethodTraits<decltype(Member)>;
+    using R = typename Traits::Result;
+    constexpr MethodParameter kKind = MethodParameterOf<typename Traits::Parameter>();
+    Owner& self = *static_cast<Owner*>(owner);
+    if constexpr (kKind == MethodParameter::None) {
+      *static_cast<R*>(result) = (self.*Member)();
+    } else {
+      using Argument = typename MethodArgument<kKind>::Type;
+      *static_cast<R*>(result) = (self.*Member)(*static_cast<const Argument*>(argument));
+    }
+  }
+
   template <class Owner, class Self, auto Member>
   void AddItem(MethodDecl<Self, Member>&& decl) {
     using Traits = MethodTraits<decltype(Member)>;
@@ -500,6 +553,43 @@ class ReflectSink {
     method.parameter = MethodParameterOf<typename Traits::Parameter>();
     method.declaringType = &TypeOf<Self>();
     method.Invoke = &Invoke<Owner, Member>;
+    if constexpr (KeepsResult<typename Traits::Result>()) {
+      method.resultType = &TypeOf<typename Traits::Result>();
+      method.InvokeForResult = &InvokeForResult<Owner, Member>;
+    }
+  }
+
+  template <class Owner, auto Getter>
+  static void Read([[maybe_unused]] const void* owner, void* out) {
+    using Traits = GetterTraits<decltype(Getter)>;
+    if constexpr (Traits::kStatic) {
+      *static_cast<typename Traits::Value*>(out) = Getter();
+    } else {
+      *static_cast<typename Traits::Value*>(out) = (static_cast<const Owner*>(owner)->*Getter)();
+    }
+  }
+
+  template <class Owner, class Self, auto Getter>
+  void AddItem(PropertyDecl<Self, Getter>&& decl) {
+    using Traits = GetterTraits<decltype(Getter)>;
+    using Value = typename Traits::Value;
+    static_assert(std::is_copy_assignable_v<Value>, "a PROPERTY's value is copyable");
+    if constexpr (!Traits::kStatic) static_assert(std::is_base_of_v<typename Traits::Class, Owner>);
+    PropertyInfo& property = properties.emplace_back();
+    property.name = decl.name;
+    property.type = &TypeOf<Value>();
+    property.declaringType = &TypeOf<Self>();
+    property.Read = &Read<Owner, Getter>;
+  }
+
+  template <class Owner, class Self, auto Address>
+  void AddItem(ConstantDecl<Self, Address>&& decl) {
+    static_assert(std::is_pointer_v<decltype(Address)>, "CONSTANT names a static data member");
+    ConstantInfo& constant = constants.emplace_back();
+    constant.name = decl.name;
+    constant.type = &TypeOf<std::remove_cv_t<std::remove_pointer_t<decltype(Address)>>>();
+    constant.value = Address;
+    constant.declaringType = &TypeOf<Self>();
   }
 
   template <class Owner>
@@ -536,6 +626,8 @@ void BuildClass(TypeInfo& info) {
   info.allFields = std::move(sink.fields);
   info.ownFieldsBegin = sink.ownFieldsBegin;
   info.methods = std::move(sink.methods);
+  info.properties = std::move(sink.properties);
+  info.constants = std::move(sink.constants);
   info.attributes = std::move(sink.attributes);
 
   if constexpr (std::is_base_of_v<Object, T>) {

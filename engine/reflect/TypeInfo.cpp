@@ -47,11 +47,29 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
   return nullptr;
 }
 
-const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
-  for (auto method = methods.rbegin(); method != methods.rend(); ++method) {
-    if (method->name == methodName) return &*method;
+namespace {
+
+// Own entries sit at the end: the last of that name is the nearest to the type.
+template <class Info>
+const Info* FindLast(const std::vector<Info>& entries, std::string_view entryName) {
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->name == entryName) return &*entry;
   }
   return nullptr;
+}
+
+}  // namespace
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+  return FindLast(methods, methodName);
+}
+
+const PropertyInfo* TypeInfo::FindProperty(std::string_view propertyName) const {
+  return FindLast(properties, propertyName);
+}
+
+const ConstantInfo* TypeInfo::FindConstant(std::string_view constantName) const {
+  return FindLast(constants, constantName);
 }
 
 bool TypeInfo::HasAttribute(std::string_view attributeName) const {

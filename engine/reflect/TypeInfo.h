@@ -81,6 +81,31 @@ struct MethodInfo {
   // entries get their own invoker per derived type, as fields do). `argument` points to a float, an
   // int32_t or a std::string, as `parameter` says, and is ignored for None. A result is dropped.
   void (*Invoke)(void* owner, const void* argument) = nullptr;
+  // The result's type when the registry keeps it (a scalar, string, reflected enumeration or value
+  // class, or a list of those); nullptr for void and for results it drops.
+  const TypeInfo* resultType = nullptr;
+  // As Invoke, and copies the result into `result`, a constructed instance of resultType. Set only
+  // when resultType is.
+  void (*InvokeForResult)(void* owner, const void* argument, void* result) = nullptr;
+};
+
+// A read-only value declared with PROPERTY: a getter with no parameter, a member or a static function.
+struct PropertyInfo {
+  std::string name;
+  const TypeInfo* type = nullptr;  // what the getter returns, references and const removed
+  const TypeInfo* declaringType = nullptr;
+  // Copies the value into `out`, a constructed instance of `type`. `owner` is an instance of the type
+  // whose property list holds this entry; a static getter ignores it.
+  void (*Read)(const void* owner, void* out) = nullptr;
+};
+
+// A static data member declared with CONSTANT (build lines, method names): found by name on the type
+// and its bases, so tools can read what a class declares without knowing the class.
+struct ConstantInfo {
+  std::string name;
+  const TypeInfo* type = nullptr;
+  const void* value = nullptr;  // the member itself, an instance of `type`
+  const TypeInfo* declaringType = nullptr;
 };
 
 struct EnumEntry {
@@ -118,7 +143,9 @@ struct TypeInfo {
   std::uint32_t behaviourHooks = 0;  // filled for behaviours, read by the object layer
   std::vector<FieldInfo> allFields;  // base fields first, then own, each in declaration order
   std::size_t ownFieldsBegin = 0;
-  std::vector<MethodInfo> methods;  // base operations first, then own, each in declaration order
+  std::vector<MethodInfo> methods;       // base operations first, then own, each in declaration order
+  std::vector<PropertyInfo> properties;  // base first, then own, like methods
+  std::vector<ConstantInfo> constants;   // base first, then own, like methods
 
   // --- Element types
   const TypeInfo* elementType = nullptr;  // List, Array
@@ -194,6 +221,9 @@ struct TypeInfo {
   const FieldInfo* FindField(std::string_view fieldName) const;
   // The operation of exactly that name, own first, then the base's (nearest first).
   const MethodInfo* FindMethod(std::string_view methodName) const;
+  // Likewise for properties and constants.
+  const PropertyInfo* FindProperty(std::string_view propertyName) const;
+  const ConstantInfo* FindConstant(std::string_view constantName) const;
   bool HasAttribute(std::string_view attributeName) const;
   const Attribute* FindAttribute(std::string_view attributeName) const;
 
