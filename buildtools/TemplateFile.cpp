@@ -34,8 +34,9 @@ std::string TemplateFile::Read(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) Fail("no template", path, error ? error.value() : ENOENT);
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) Fail("cannot read the template", path, errno != 0 ? errno : EIO);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) Fail("cannot read the template", path, EIO);
+  if (in.bad()) Fail("cannot read the template", path, EIO);
   return text;
 }
 
