@@ -10,6 +10,7 @@
 
 #include "app/host/GameHost.h"
 #include "app/player/PlayerSession.h"
+#include "bridge/splash/ZnTextureManager.h"
 #include "core/app/ApplicationManager.h"
 #include "core/assets/GUIDMapper.h"
 #include "engine/Engine.h"
@@ -217,8 +218,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path assets = FindAssets(options.assets, argv[0]);
   application.SetDataPath(assets.string());
   application.SetStreamingAssetsPath((assets / "StreamingAssets").string());
-  // The load-time hook of the system: the GUID table is read before anything asks for it.
+  // The load-time hooks of the system: the GUID table is read before anything asks for it; the texture
+  // manager keeps reading image files itself.
   tapfit::GUIDMapper::RuntimeInitialize();
+  tapfit::ZnTextureManager::RuntimeInitialize();
 
   tapfit::HostOptions hostOptions{options.headless, std::nullopt, options.screenshot,
                                   options.screenshotFrame};
