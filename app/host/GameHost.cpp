@@ -10,7 +10,9 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/ToastQueue.h"
 #include "engine/render/gl/GLDevice.h"
+#include "engine/render/passes/OverlayRenderer.h"
 
 namespace tapfit {
 namespace {
@@ -40,6 +42,9 @@ std::unique_ptr<GameHost> GameHost::Start(engine::Engine& engine, const HostOpti
   }
   std::unique_ptr<GameHost> host(new GameHost(engine, options));
   engine::RenderPipeline& pipeline = engine.Module<engine::RenderPipeline>();
+  engine::InstallPassRenderers(engine);
+  engine::ToastQueue& toasts = engine.Module<engine::ToastQueue>();
+  engine::DesktopPlugin::SetToastSink([&toasts](const std::string& text) { toasts.Show(text); });
   engine::ApplicationState& application = engine.GetApplication();
 
   if (!options.headless) {

@@ -1,9 +1,11 @@
 #pragma once
-// Debug drawing for editor overlays: solid spheres and lines in world space, each in the colour set
-// when it was drawn. Primitives collect in one list until the debug overlay that draws them takes
-// them (Clear); nothing is drawn by this file itself. Main thread only.
+// Debug drawing for editor overlays: spheres and lines in world space, each in the colour set when it
+// was drawn. Primitives collect in the running engine's list (GizmoList) until the overlay that draws
+// them takes them (Clear); a call with no engine running is logged and dropped. Main thread only.
 
 #include <vector>
+
+#include "engine/base/EngineModule.h"
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -18,6 +20,14 @@ struct GizmoPrimitive {
   Vector3 a;  // the sphere's centre, or the line's start
   Vector3 b;  // the line's end
   float radius = 0;
+};
+
+// One engine's gizmos: the drawing colour and what was drawn since the overlay last took them.
+class GizmoList : public EngineModule {
+ public:
+  explicit GizmoList(Engine&) {}
+  Color color = Color::White();
+  std::vector<GizmoPrimitive> primitives;
 };
 
 class Gizmos {

@@ -9,6 +9,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteBatch.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ class GraphicsDevice {
   // The material the next DrawMeshNow uses; false for a pass the material does not have.
   virtual bool SetPass(const Material& material, int pass) = 0;
   virtual void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMesh) = 0;
+  // Flat quads over what is drawn so far, one draw call per run of the batch.
+  virtual void DrawSprites(const SpriteBatch& batch) = 0;
   // Finishes the frame's drawing (the host presents after this).
   virtual void EndFrame() = 0;
   // The finished frame's pixels; false when the device has none.
@@ -38,17 +41,26 @@ class NullGraphicsDevice final : public GraphicsDevice {
   void DrawScene(const DrawList& list) override { items_ += list.Size(); }
   bool SetPass(const Material&, int pass) override { return pass == 0; }
   void DrawMeshNow(const Mesh&, const Matrix4x4&, int) override { ++immediateDraws_; }
+  void DrawSprites(const SpriteBatch& batch) override {
+    spriteRuns_ += batch.runs.size();
+    sprites_ += batch.vertices.size() / 6;
+  }
   void EndFrame() override {}
   bool ReadPixels(Bitmap&) override { return false; }
 
   int Frames() const { return frames_; }
   std::size_t ItemsDrawn() const { return items_; }
   int ImmediateDraws() const { return immediateDraws_; }
+  // Sprite draw calls (runs) and quads since the device was made.
+  std::size_t SpriteRuns() const { return spriteRuns_; }
+  std::size_t Sprites() const { return sprites_; }
 
  private:
   int frames_ = 0;
   std::size_t items_ = 0;
   int immediateDraws_ = 0;
+  std::size_t spriteRuns_ = 0;
+  std::size_t sprites_ = 0;
 };
 
 }  // namespace engine

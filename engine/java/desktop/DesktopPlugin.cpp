@@ -21,6 +21,7 @@ struct KeptState {
   std::mutex mutex;
   std::map<std::string, std::vector<std::shared_ptr<JavaProxy>>, std::less<>> proxies;
   std::optional<DesktopPlugin::Popup> popup;
+  std::function<void(const std::string&)> toastSink;
   bool shutdownHookAdded = false;
 };
 
@@ -120,6 +121,7 @@ void DesktopPlugin::Reset() {
   std::lock_guard lock(state.mutex);
   dropped.swap(state.proxies);
   state.popup.reset();
+  state.toastSink = nullptr;
 }
 
 void DesktopPlugin::KeepProxies(std::string_view method, std::span<const JavaKind> parameters,
@@ -134,6 +136,24 @@ void DesktopPlugin::KeepProxies(std::string_view method, std::span<const JavaKin
   ForgetAtEngineShutdown(state);
   // Swapped, so the replaced proxies go with `proxies` after the lock is released.
   state.proxies[std::string(method)].swap(proxies);
+}
+
+void DesktopPlugin::SetToastSink(std::function<void(const std::string&)> sink) {
+  KeptState& state = State();
+  std::lock_guard lock(state.mutex);
+  ForgetAtEngineShutdown(state);
+  state.toastSink = std::move(sink);
+}
+
+void DesktopPlugin::ShowToast(const std::string& text) {
+  Log::Info("toast: " + text);
+  std::function<void(const std::string&)> sink;
+  {
+    KeptState& state = State();
+    std::lock_guard lock(state.mutex);
+    sink = state.toastSink;
+  }
+  if (sink) sink(text);  // outside the lock: the sink may call back into the plug-in
 }
 
 void DesktopPlugin::OpenPopup(Popup popup) {

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -69,7 +70,12 @@ class DesktopPlugin {
   // The proxy that CallBack would call, or null.
   static std::shared_ptr<JavaProxy> KeptProxy(std::string_view method, std::size_t position);
 
-  // Forgets the open dialog, every kept proxy, the kept notifications and the simulated network.
+  // Where the plug-in's toasts go besides the log (the host shows them on screen); empty for the log only.
+  // Forgotten by Reset, so a sink never outlives the engine that set it.
+  static void SetToastSink(std::function<void(const std::string&)> sink);
+
+  // Forgets the toast sink, the open dialog, every kept proxy, the kept notifications and the simulated
+  // network.
   static void Reset();
 
  private:
@@ -79,6 +85,7 @@ class DesktopPlugin {
   static void KeepProxies(std::string_view method, std::span<const JavaKind> parameters,
                           std::span<const JavaValue> args);
   static void OpenPopup(Popup popup);
+  static void ShowToast(const std::string& text);
 };
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/font/GlyphAtlas.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -124,6 +126,54 @@ uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 fragColor;
 void main() { fragColor = vec4(mix(uHorizon, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0); }
+)";
+
+// Flat quads: the shape is per vertex, so rectangles, rounded boxes, glyphs and dots share a run.
+constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aBox;  // offset from the centre, half size
+layout(location = 4) in vec2 aShape;  // corner radius, shape
+uniform mat4 uViewProjection;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vBox;
+out vec2 vShape;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  vBox = aBox;
+  vShape = aShape;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vBox;
+in vec2 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  int shape = int(vShape.y + 0.5);
+  vec4 colour = vColor;
+  if (shape == 1) {
+    colour *= texture(uTexture, vUV);
+  } else if (shape == 2) {
+    colour.a *= texture(uTexture, vUV).r;
+  } else if (shape == 3) {
+    float d = length(vUV * 2.0 - 1.0);
+    colour.a *= 1.0 - smoothstep(0.35, 1.0, d);
+  } else if (shape == 4) {
+    vec2 q = abs(vBox.xy) - vBox.zw + vec2(vShape.x);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
+    colour.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  if (colour.a <= 0.0) discard;
+  fragColor = colour;
+}
 )";
 
 GLuint Compile(GLenum kind, const char* source, const char* name) {
@@ -328,6 +378,15 @@ struct GLDevice::State {
   GLint depthMvp = -1;
   GLuint skyProgram = 0;
   GLint skyTop = -1, skyHorizon = -1;
+  GLuint spriteProgram = 0;
+  GLint spriteViewProjection = -1, spriteTexture = -1;
+  GLuint spriteVao = 0, spriteVbo = 0;
+  GLuint whiteTexture = 0;  // bound for runs with no texture, so every sampler reads something
+  struct GlyphPage {
+    GLuint id = 0;
+    std::uint64_t version = ~0ull;
+  };
+  std::unordered_map<const AtlasPage*, GlyphPage> glyphPages;
   GLuint emptyVao = 0;  // the sky's triangle has no vertex data, but core profile draws need a VAO
   GLuint shadowFbo = 0, shadowMap = 0;
   Target target;
@@ -349,6 +408,12 @@ struct GLDevice::State {
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowMap);
     glDeleteVertexArrays(1, &emptyVao);
+    for (auto& [page, texture] : glyphPages)
+      glDeleteTextures(1, &texture.id);
+    glDeleteTextures(1, &whiteTexture);
+    glDeleteVertexArrays(1, &spriteVao);
+    glDeleteBuffers(1, &spriteVbo);
+    glDeleteProgram(spriteProgram);
     glDeleteProgram(surface.id);
     glDeleteProgram(depthProgram);
     glDeleteProgram(skyProgram);
@@ -358,7 +423,11 @@ struct GLDevice::State {
     surface.id = Link(kSurfaceVertex, kSurfaceFragment, "surface");
     depthProgram = Link(kDepthVertex, kDepthFragment, "shadow depth");
     skyProgram = Link(kSkyVertex, kSkyFragment, "sky");
-    if (!surface.id || !depthProgram || !skyProgram) return false;
+    spriteProgram = Link(kSpriteVertex, kSpriteFragment, "sprite");
+    if (!surface.id || !depthProgram || !skyProgram || !spriteProgram) return false;
+    spriteViewProjection = glGetUniformLocation(spriteProgram, "uViewProjection");
+    spriteTexture = glGetUniformLocation(spriteProgram, "uTexture");
+    BuildSprites();
     surface.Locate();
     depthMvp = glGetUniformLocation(depthProgram, "uLightModelViewProjection");
     skyTop = glGetUniformLocation(skyProgram, "uTop");
@@ -385,6 +454,48 @@ struct GLDevice::State {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) Log::Error("GL: the shadow map framebuffer is incomplete");
     return complete;
+  }
+
+  void BuildSprites() {
+    glGenVertexArrays(1, &spriteVao);
+    glGenBuffers(1, &spriteVbo);
+    glBindVertexArray(spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
+    constexpr GLsizei kStride = sizeof(SpriteVertex);
+    auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(SpriteVertex, x));
+    attribute(1, 2, offsetof(SpriteVertex, u));
+    attribute(2, 4, offsetof(SpriteVertex, r));
+    attribute(3, 4, offsetof(SpriteVertex, localX));
+    attribute(4, 2, offsetof(SpriteVertex, radius));
+    glBindVertexArray(0);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+
+  // A glyph page as a one-channel texture, uploaded again only when the atlas changed it.
+  GLuint Resident(const AtlasPage& page) {
+    GlyphPage& gpu = glyphPages[&page];
+    if (gpu.id && gpu.version == page.version) return gpu.id;
+    if (!gpu.id) glGenTextures(1, &gpu.id);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.width, page.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 page.pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gpu.version = page.version;
+    return gpu.id;
   }
 
   GLuint FrameFbo() const { return options.offscreen ? target.drawFbo : 0; }
@@ -621,6 +732,51 @@ void GLDevice::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMes
   s.DrawSurface(mesh, subMesh, material, material.GetShader(), material.MainColor(), matrix, mirrored);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+}
+
+void GLDevice::DrawSprites(const SpriteBatch& batch) {
+  State& s = *state_;
+  if (!s.framebufferReady || batch.Empty()) return;
+  const bool world = batch.space == SpriteSpace::World;
+  if (world && !s.frameSetup.hasCamera) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, s.FrameFbo());
+  glViewport(0, 0, s.width, s.height);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  if (world) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glEnable(GL_BLEND);
+  glUseProgram(s.spriteProgram);
+  const Matrix4x4 projection =
+      world ? s.frameSetup.camera.viewProjection
+            : Matrix4x4::Ortho(0, static_cast<float>(s.width), 0, static_cast<float>(s.height), -1, 1);
+  glUniformMatrix4fv(s.spriteViewProjection, 1, GL_FALSE, projection.m);
+  glUniform1i(s.spriteTexture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(s.spriteVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.spriteVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(SpriteVertex)),
+               batch.vertices.data(), GL_STREAM_DRAW);
+  for (const SpriteRun& run : batch.runs) {
+    GLuint texture = s.whiteTexture;
+    if (run.texture) texture = s.Resident(*run.texture);
+    if (run.glyphs) texture = s.Resident(*run.glyphs);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (run.blend == SpriteBlend::Additive) {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 void GLDevice::EndFrame() {

@@ -26,6 +26,7 @@ class GLDevice final : public GraphicsDevice {
   void DrawScene(const DrawList& list) override;
   bool SetPass(const Material& material, int pass) override;
   void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMesh) override;
+  void DrawSprites(const SpriteBatch& batch) override;
   void EndFrame() override;
   bool ReadPixels(Bitmap& out) override;
 

@@ -1,0 +1,43 @@
+#include "engine/render/SpriteBatch.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SpriteBatch::Add(const SpriteQuad& quad) {
+  const bool sameRun = !runs.empty() && runs.back().texture == quad.texture &&
+                       runs.back().glyphs == quad.glyphs && runs.back().blend == quad.blend;
+  if (!sameRun) {
+    runs.push_back({quad.texture, quad.glyphs, quad.blend, static_cast<std::uint32_t>(vertices.size()), 0});
+  }
+  // The box's half size from its edges, for the rounded shape's distance to the edge.
+  const float halfWidth = (quad.corners[1] - quad.corners[0]).Magnitude() * 0.5f;
+  const float halfHeight = (quad.corners[3] - quad.corners[0]).Magnitude() * 0.5f;
+  const float radius = std::clamp(quad.radius, 0.0f, std::min(halfWidth, halfHeight));
+  const float u[4] = {quad.uv.x, quad.uv.x + quad.uv.width, quad.uv.x + quad.uv.width, quad.uv.x};
+  const float v[4] = {quad.uv.y, quad.uv.y, quad.uv.y + quad.uv.height, quad.uv.y + quad.uv.height};
+  const float sx[4] = {-halfWidth, halfWidth, halfWidth, -halfWidth};
+  const float sy[4] = {-halfHeight, -halfHeight, halfHeight, halfHeight};
+  constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+  for (int corner : kOrder) {
+    const Vector3& p = quad.corners[corner];
+    vertices.push_back({p.x, p.y, p.z, u[corner], v[corner], quad.color.r, quad.color.g, quad.color.b,
+                        quad.color.a, sx[corner], sy[corner], halfWidth, halfHeight, radius,
+                        static_cast<float>(quad.shape)});
+  }
+  runs.back().count += 6;
+}
+
+void SpriteBatch::AddRect(const Rect& rect, Color color, float radius) {
+  SpriteQuad quad;
+  quad.corners[0] = {rect.x, rect.y, 0};
+  quad.corners[1] = {rect.x + rect.width, rect.y, 0};
+  quad.corners[2] = {rect.x + rect.width, rect.y + rect.height, 0};
+  quad.corners[3] = {rect.x, rect.y + rect.height, 0};
+  quad.color = color;
+  quad.radius = radius;
+  quad.shape = radius > 0 ? SpriteShape::RoundedRect : SpriteShape::Solid;
+  Add(quad);
+}
+
+}  // namespace engine

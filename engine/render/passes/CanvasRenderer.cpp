@@ -1,0 +1,164 @@
+#include "engine/render/passes/CanvasRenderer.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/font/FontLibrary.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/SortingLayer.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+template <class Entry>
+void Walk(const GameObject& object, std::vector<Entry>& out) {
+  if (!object.ActiveSelf()) return;
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !graphic->Enabled()) continue;
+    const Canvas* canvas = graphic->GetCanvas();
+    if (!canvas) continue;
+    const Canvas& sorting = canvas->SortingCanvas();
+    out.push_back(
+        {graphic, SortingLayer::GetLayerValueFromID(sorting.SortingLayerID()), sorting.SortingOrder()});
+  }
+  const Transform& transform = *object.GetTransform();
+  for (int i = 0; i < transform.ChildCount(); ++i)
+    Walk(*transform.GetChild(i)->GetGameObject(), out);
+}
+
+template <class Entry>
+void WalkScene(const SceneManager& scenes, int handle, std::vector<Entry>& out) {
+  const SceneManager::SceneData* data = scenes.Data(handle);
+  if (!data || !data->loaded) return;
+  for (const auto& root : data->roots)
+    Walk(*root, out);
+}
+
+// Pressed buttons sink and darken a little, so a press is seen under the finger.
+constexpr float kPressedShade = 0.82f;
+constexpr float kButtonRadius = 0.28f;  // of the shorter side
+constexpr float kShadowDrop = 0.06f;    // of the height
+
+Color Shade(Color c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(Engine& engine) : engine_(engine) {
+  engine.Module<RenderPipeline>()
+      .Pass(RenderPass::Canvases)
+      .Add(Delegate<void(RenderContext&)>(this, &CanvasRenderer::Draw));
+}
+
+CanvasRenderer::~CanvasRenderer() {
+  if (auto* pipeline = engine_.FindModule<RenderPipeline>())
+    pipeline->Pass(RenderPass::Canvases).Remove(Delegate<void(RenderContext&)>(this, &CanvasRenderer::Draw));
+}
+
+void CanvasRenderer::CollectGraphics(std::vector<const Graphic*>& out) {
+  std::vector<Entry>& entries = entries_;  // kept: a steady frame allocates nothing
+  entries.clear();
+  const SceneManager& scenes = SceneManager::Instance();
+  for (int i = 0; i < scenes.SceneCount(); ++i)
+    WalkScene(scenes, scenes.GetSceneAt(i).Handle(), entries);
+  WalkScene(scenes, scenes.DontDestroyOnLoadScene().Handle(), entries);
+  // The walk is in hierarchy order already; a stable sort keeps it within a layer and order.
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.order < b.order;
+  });
+  out.clear();
+  for (const Entry& entry : entries)
+    out.push_back(entry.graphic);
+}
+
+void CanvasRenderer::BuildBatch(int, int) {
+  batch_.Clear();
+  batch_.space = SpriteSpace::Screen;
+  CollectGraphics(graphics_);
+  for (const Graphic* graphic : graphics_)
+    AddGraphic(*graphic);
+}
+
+void CanvasRenderer::Draw(RenderContext& context) {
+  BuildBatch(context.width, context.height);
+  if (!batch_.Empty()) context.device.DrawSprites(batch_);
+}
+
+void CanvasRenderer::AddGraphic(const Graphic& graphic) {
+  const Rect rect = graphic.ScreenRect();
+  if (rect.width <= 0 || rect.height <= 0) return;
+  const Color color = graphic.GetColor();
+  if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    AddText(*text, rect, graphic.GetCanvas()->ScaleFactor());
+    return;
+  }
+  if (color.a <= 0) return;
+  if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    SpriteQuad quad;
+    quad.corners[0] = {rect.x, rect.y, 0};
+    quad.corners[1] = {rect.x + rect.width, rect.y, 0};
+    quad.corners[2] = {rect.x + rect.width, rect.y + rect.height, 0};
+    quad.corners[3] = {rect.x, rect.y + rect.height, 0};
+    quad.color = color;
+    quad.uv = raw->UvRect();
+    quad.texture = raw->GetTexture();
+    quad.shape = quad.texture ? SpriteShape::Textured : SpriteShape::Solid;
+    batch_.Add(quad);
+    return;
+  }
+  const Button* button = graphic.GetGameObject()->GetComponent<Button>();
+  if (!button) {
+    batch_.AddRect(rect, color);
+    return;
+  }
+  const float radius = std::min(rect.width, rect.height) * kButtonRadius;
+  const float drop = rect.height * kShadowDrop;
+  const bool pressed = button->IsPressed();
+  Rect face = rect;
+  if (pressed) face.y -= drop * 0.6f;
+  batch_.AddRect({rect.x, rect.y - drop, rect.width, rect.height}, {0, 0, 0, 0.22f * color.a}, radius);
+  batch_.AddRect(face, pressed ? Shade(color, kPressedShade) : color, radius);
+  // A lighter band on the upper half reads as a raised face.
+  batch_.AddRect(
+      {face.x + radius * 0.5f, face.y + face.height * 0.52f, face.width - radius, face.height * 0.40f},
+      {1, 1, 1, (pressed ? 0.05f : 0.13f) * color.a}, radius * 0.7f);
+}
+
+void CanvasRenderer::AddText(const Text& text, const Rect& rect, float scale) {
+  const Color color = text.GetColor();
+  if (text.GetText().empty() || color.a <= 0) return;
+  FontLibrary& fonts = FontLibrary::Instance();
+  TextLayoutSettings settings;
+  settings.fontSize = static_cast<float>(text.FontSize()) * scale;
+  settings.rect = rect;
+  settings.alignment = text.Alignment();
+  fonts.Layout(FontLibrary::kBoldFont, text.GetText(), settings, layout_);
+  GlyphAtlas& atlas = fonts.Atlas();
+  for (const GlyphQuad& glyph : layout_.quads) {
+    SpriteQuad quad;
+    quad.corners[0] = {glyph.x0, glyph.y0, 0};
+    quad.corners[1] = {glyph.x1, glyph.y0, 0};
+    quad.corners[2] = {glyph.x1, glyph.y1, 0};
+    quad.corners[3] = {glyph.x0, glyph.y1, 0};
+    // The atlas' v grows downwards from the glyph's top; the quad's from its bottom.
+    quad.uv = {glyph.u0, glyph.v1, glyph.u1 - glyph.u0, glyph.v0 - glyph.v1};
+    quad.color = color;
+    quad.shape = SpriteShape::Coverage;
+    quad.glyphs = &atlas.Page(glyph.page);
+    batch_.Add(quad);
+  }
+}
+
+}  // namespace engine
