@@ -9,6 +9,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GLDevice.h"
+#include "engine/render/passes/OverlayRenderer.h"
 
 namespace testsupport {
 
@@ -22,6 +23,7 @@ OffscreenRender::OffscreenRender(engine::Engine& engine, int width, int height) 
     return;
   }
   engine.Module<engine::RenderPipeline>().SetDevice(std::move(device));
+  engine::InstallPassRenderers(engine);
   available_ = true;
 }
 

@@ -31,6 +31,11 @@ ShippedGame::ShippedGame(engine::Engine& engine) : engine_(engine) {
   tapfit::GUIDMapper::RuntimeInitialize();
 }
 
+engine::Vector2 ShippedGame::OpenSpace() const {
+  const engine::ApplicationState& application = engine_.GetApplication();
+  return {application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
+}
+
 bool ShippedGame::Start() {
   const engine::Ref<engine::GameObject> scene = engine::Resources::Load<engine::GameObject>("Scenes/Main");
   if (!scene) return false;

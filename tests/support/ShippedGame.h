@@ -56,7 +56,7 @@ class ShippedGame {
   static engine::Vector2 CenterOf(const engine::Component& uiElement);
   // The middle of the screen: no control of any shipped screen lies there, so a touch reaches the
   // full-screen touch area.
-  static engine::Vector2 OpenSpace() { return {kScreenWidth * 0.5f, kScreenHeight * 0.5f}; }
+  engine::Vector2 OpenSpace() const;
 
   tapfit::ApplicationManager* Application() const;
   tapfit::GameManager* Game() const;

@@ -41,7 +41,9 @@ class DesktopClasses {
     return type;
   }
 
-  static void ShowToast(std::span<const JavaValue> args) { DesktopPlugin::ShowToast(Text(args[0])); }
+  static void ShowToast(std::span<const JavaValue> args) {
+    DesktopPlugin::ShowToast(Text(args[0]), Logged(args[0]));
+  }
 
   // Logged and left open: the dialog is as good as dismissed until someone presses one of its buttons
   // through DesktopPlugin.

@@ -145,8 +145,8 @@ void DesktopPlugin::SetToastSink(std::function<void(const std::string&)> sink) {
   state.toastSink = std::move(sink);
 }
 
-void DesktopPlugin::ShowToast(const std::string& text) {
-  Log::Info("toast: " + text);
+void DesktopPlugin::ShowToast(const std::string& text, const std::string& logged) {
+  Log::Info("toast: " + logged);
   std::function<void(const std::string&)> sink;
   {
     KeptState& state = State();

@@ -85,7 +85,8 @@ class DesktopPlugin {
   static void KeepProxies(std::string_view method, std::span<const JavaKind> parameters,
                           std::span<const JavaValue> args);
   static void OpenPopup(Popup popup);
-  static void ShowToast(const std::string& text);
+  // Shows `text` through the sink; the log gets `logged`, which masks a secret.
+  static void ShowToast(const std::string& text, const std::string& logged);
 };
 
 }  // namespace engine

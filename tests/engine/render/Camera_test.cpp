@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -67,8 +68,7 @@ TEST_F(CameraTest, DefaultsAndMatricesFollowTheTransformAndTheScreen) {
   EXPECT_EQ(camera->ProjectionMatrix(), Matrix4x4::Ortho(-halfWidth, halfWidth, -5, 5, 0.3f, 1000));
 }
 
-TEST(GizmosTest, PrimitivesKeepTheColourOfTheirMomentUntilCleared) {
-  engine::Gizmos::Clear();
+TEST_F(CameraTest, GizmosKeepTheColourOfTheirMomentUntilClearedInTheirOwnEngine) {
   EXPECT_EQ(engine::Gizmos::GetColor(), engine::Color::White());
   engine::Gizmos::DrawLine(Vector3(0, 0, 0), Vector3(1, 0, 0));
   engine::Gizmos::SetColor(engine::Color::Red());
@@ -78,6 +78,19 @@ TEST(GizmosTest, PrimitivesKeepTheColourOfTheirMomentUntilCleared) {
   EXPECT_EQ(engine::Gizmos::Primitives()[1].color, engine::Color::Red());
   EXPECT_EQ(engine::Gizmos::Primitives()[1].radius, 0.5f);
   engine::Gizmos::Clear();
+  EXPECT_TRUE(engine::Gizmos::Primitives().empty());
+  EXPECT_EQ(engine::Gizmos::GetColor(), engine::Color::White());
+}
+
+TEST(GizmosTest, AnEnginesGizmosGoWithItAndNoneAreKeptWithoutOne) {
+  {
+    engine::Engine first;
+    engine::Gizmos::SetColor(engine::Color::Red());
+    engine::Gizmos::DrawLine(Vector3(0, 0, 0), Vector3(1, 0, 0));
+  }
+  engine::Gizmos::DrawLine(Vector3(0, 0, 0), Vector3(1, 0, 0));  // no engine: logged, dropped
+  EXPECT_TRUE(engine::Gizmos::Primitives().empty());
+  engine::Engine second;
   EXPECT_TRUE(engine::Gizmos::Primitives().empty());
   EXPECT_EQ(engine::Gizmos::GetColor(), engine::Color::White());
 }

@@ -1,5 +1,6 @@
 // The shipped game drawn offscreen as a player sees it: the first scene with a level in play at frame
-// 90, checked by its pixels at the places where the floor and the moving object project.
+// 90, checked by its pixels at the places where the floor and the moving object project, seen through
+// the start screen that still covers the level.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/Image.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelsManager.h"
 #include "game/movable/KeyObject.h"
@@ -58,6 +60,15 @@ class ShippedScreenshotTest : public testsupport::EngineTest {
     return nullptr;
   }
 
+  // `colour` as seen through the start screen's translucent backdrop, which still covers the level.
+  static engine::Color Behind(engine::Color colour) {
+    GameObject* backdrop = GameObject::Find("Backdrop");
+    const auto* image = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
+    if (!image) return colour;
+    const engine::Color over = image->GetColor();
+    return engine::Color::Lerp(colour, over, over.a);
+  }
+
   testsupport::RecordingJavaRuntime::Scope java;
 };
 
@@ -91,7 +102,8 @@ TEST_F(ShippedScreenshotTest, ALevelInPlayShowsItsFloorAndMovingObjectInTheirCol
   const engine::Vector2 floorAt = render.Project(front);
   ASSERT_TRUE(floorAt.x > 0 && floorAt.x < 540 && floorAt.y > 0 && floorAt.y < 960)
       << "the camera sees the floor";
-  const engine::Color floorColour = floor->GetComponent<engine::MeshRenderer>()->GetMaterial()->MainColor();
+  const engine::Color floorColour =
+      Behind(floor->GetComponent<engine::MeshRenderer>()->GetMaterial()->MainColor());
   const engine::Color32 floorPixel = testsupport::Around(image, floorAt);
   EXPECT_TRUE(testsupport::ShadeOf(floorPixel, floorColour)) << "floor " << testsupport::Describe(floorPixel);
 
@@ -104,7 +116,7 @@ TEST_F(ShippedScreenshotTest, ALevelInPlayShowsItsFloorAndMovingObjectInTheirCol
   const engine::MeshRenderer* body = parts.front();
   const engine::Vector2 bodyAt = render.Project(body->GetTransform()->Position());
   const engine::Color32 bodyPixel = testsupport::Around(image, bodyAt);
-  EXPECT_TRUE(testsupport::ShadeOf(bodyPixel, body->GetMaterial()->MainColor()))
+  EXPECT_TRUE(testsupport::ShadeOf(bodyPixel, Behind(body->GetMaterial()->MainColor())))
       << body->Name() << " " << testsupport::Describe(bodyPixel) << " at " << bodyAt.x << ", " << bodyAt.y;
 }
 

@@ -66,6 +66,18 @@ TEST_F(DesktopPluginTest, AToastIsLoggedAndASecretOneMasked) {
   EXPECT_FALSE(log.Contains(engine::LogType::Info, "4711"));
 }
 
+TEST_F(DesktopPluginTest, AToastReachesTheSinkUnmaskedUntilReset) {
+  std::vector<std::string> shown;
+  DesktopPlugin::SetToastSink([&shown](const std::string& text) { shown.push_back(text); });
+  engine::JavaClass(kActivity).CallStatic("ZnActivityShowToast", {"Saved"});
+  engine::JavaClass(kActivity).CallStatic("ZnActivityShowToast", {JavaValue::Secret("pin 4711")});
+  EXPECT_EQ(shown, (std::vector<std::string>{"Saved", "pin 4711"})) << "the screen shows what the log masks";
+  EXPECT_FALSE(log.Contains(engine::LogType::Info, "4711"));
+  DesktopPlugin::Reset();
+  engine::JavaClass(kActivity).CallStatic("ZnActivityShowToast", {"After"});
+  EXPECT_EQ(shown.size(), 2u);
+}
+
 TEST_F(DesktopPluginTest, ADialogIsLoggedAndLeftOpenWithoutPressingAnyButton) {
   auto yes = std::make_shared<Heard>("yes");
   auto later = std::make_shared<Heard>("later");
