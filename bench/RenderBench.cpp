@@ -1,6 +1,7 @@
-// A frame of the shipped game with a level in play, drawn at 540 x 960 into an offscreen OpenGL context
-// (EGL on Mesa; software rendering where there is no GPU), waited for until the pixels are done; and
-// the same frame's draw-list build alone, which needs no GPU. The argument is the multisampling.
+// A frame of the shipped game with a level in play under its start screen, drawn at 540 x 960 into an
+// offscreen OpenGL context (EGL on Mesa; software rendering where there is no GPU) with every pass (scene,
+// effects, canvases, overlay, toasts), waited for until the pixels are done; and the same frame's
+// draw-list build and canvas batch alone, which need no GPU. The argument is the multisampling.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GLDevice.h"
+#include "engine/render/passes/CanvasRenderer.h"
+#include "engine/render/passes/OverlayRenderer.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/levels/LevelsManager.h"
 #include "support/CountingLoop.h"
@@ -76,6 +79,7 @@ void BM_RenderedFrameOfALevelInPlay(benchmark::State& state) {
   auto& pipeline = engine->Module<engine::RenderPipeline>();
   pipeline.SetDevice(
       engine::GLDevice::Create({.offscreen = true, .samples = static_cast<int>(state.range(0))}));
+  engine::InstallPassRenderers(*engine);
   for (int i = 0; i < 30; ++i) {  // uploads and the frame buffer are made once, not timed
     engine->Step(1.0f / 60);
     pipeline.FinishFrame();
@@ -87,6 +91,8 @@ void BM_RenderedFrameOfALevelInPlay(benchmark::State& state) {
     glFinish();  // the frame is done when its pixels are, not when its commands are queued
   });
   state.counters["items"] = static_cast<double>(pipeline.LastDrawList().Size());
+  state.counters["ui quads"] =
+      static_cast<double>(engine->Module<engine::CanvasRenderer>().Batch().vertices.size() / 6);
   pipeline.SetDevice(nullptr);  // while the context is current
 }
 BENCHMARK(BM_RenderedFrameOfALevelInPlay)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -108,5 +114,23 @@ void BM_DrawListOfALevelInPlay(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(list.Size());
 }
 BENCHMARK(BM_DrawListOfALevelInPlay)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasBatchOfALevelInPlay(benchmark::State& state) {
+  auto engine = LevelInPlay();
+  if (!engine) {
+    state.SkipWithError("the shipped level did not start");
+    return;
+  }
+  auto& canvases = engine->Module<engine::CanvasRenderer>();
+  for (int i = 0; i < 30; ++i)  // the start screen is in, its glyphs are in the atlas
+    engine->Step(1.0f / 60);
+  canvases.BuildBatch(540, 960);
+  bench::CountingLoop(state, "allocs/build", [&] {
+    canvases.BuildBatch(540, 960);
+    benchmark::DoNotOptimize(canvases.Batch().vertices.data());
+  });
+  state.counters["quads"] = static_cast<double>(canvases.Batch().vertices.size() / 6);
+}
+BENCHMARK(BM_CanvasBatchOfALevelInPlay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

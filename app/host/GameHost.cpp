@@ -13,6 +13,7 @@
 #include "engine/render/ToastQueue.h"
 #include "engine/render/gl/GLDevice.h"
 #include "engine/render/passes/OverlayRenderer.h"
+#include "game/path/PathGizmos.h"
 
 namespace tapfit {
 namespace {
@@ -29,6 +30,7 @@ GameHost::GameHost(engine::Engine& engine, HostOptions options)
 }
 
 GameHost::~GameHost() {
+  PathGizmos::Uninstall();
   // The device's GL objects go while their context is still current.
   if (auto* pipeline = engine_.FindModule<engine::RenderPipeline>()) pipeline->SetDevice(nullptr);
 }
@@ -43,6 +45,7 @@ std::unique_ptr<GameHost> GameHost::Start(engine::Engine& engine, const HostOpti
   std::unique_ptr<GameHost> host(new GameHost(engine, options));
   engine::RenderPipeline& pipeline = engine.Module<engine::RenderPipeline>();
   engine::InstallPassRenderers(engine);
+  PathGizmos::Install();
   engine::ToastQueue& toasts = engine.Module<engine::ToastQueue>();
   engine::DesktopPlugin::SetToastSink([&toasts](const std::string& text) { toasts.Show(text); });
   engine::ApplicationState& application = engine.GetApplication();

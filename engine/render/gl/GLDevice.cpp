@@ -139,7 +139,7 @@ uniform mat4 uViewProjection;
 out vec2 vUV;
 out vec4 vColor;
 out vec4 vBox;
-out vec2 vShape;
+flat out vec2 vShape;
 void main() {
   vUV = aUV;
   vColor = aColor;
@@ -153,12 +153,17 @@ constexpr const char* kSpriteFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
 in vec4 vBox;
-in vec2 vShape;
+flat in vec2 vShape;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
   int shape = int(vShape.y + 0.5);
   vec4 colour = vColor;
+  // Plain rectangles (panels, backdrops) are most of the pixels: they take the short way.
+  if (shape == 0) {
+    fragColor = colour;
+    return;
+  }
   if (shape == 1) {
     colour *= texture(uTexture, vUV);
   } else if (shape == 2) {
@@ -171,7 +176,6 @@ void main() {
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
     colour.a *= clamp(0.5 - d, 0.0, 1.0);
   }
-  if (colour.a <= 0.0) discard;
   fragColor = colour;
 }
 )";
