@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tapfit: %s\n", hostProblem.c_str());
     return 1;
   }
-  if (!options.headless && !options.mute) engine::Audio::Instance().OpenDevice();
+  // Sound only where someone plays: a run that fell back to headless (no display) stays silent too.
+  if (host->Windowed() && !options.mute) engine::Audio::Instance().OpenDevice();
   // Before the first scene, so a record holds every input event of the run.
   std::unique_ptr<tapfit::PlayerSession> player;
   if (tapfit::PlayerSession::Wanted(options.player)) {

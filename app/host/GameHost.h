@@ -37,6 +37,8 @@ class GameHost {
   // Runs frames until the count is reached or the application quits; returns how many ran.
   // `beforeFrame` (may be empty) runs ahead of each frame, after the window's events.
   int Run(const std::function<void()>& beforeFrame = {});
+  // Drawing into a window (not headless, and the window opened).
+  bool Windowed() const { return window_ != nullptr; }
   // False when a screenshot was asked for and not written.
   bool ScreenshotOk() const { return !wantScreenshot_ || screenshotWritten_; }
 
