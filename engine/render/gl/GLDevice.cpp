@@ -170,7 +170,7 @@ void main() {
     colour.a *= texture(uTexture, vUV).r;
   } else if (shape == 3) {
     float d = length(vUV * 2.0 - 1.0);
-    colour.a *= 1.0 - smoothstep(0.35, 1.0, d);
+    colour.a *= 1.0 - smoothstep(0.6, 1.0, d);
   } else if (shape == 4) {
     vec2 q = abs(vBox.xy) - vBox.zw + vec2(vShape.x);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;

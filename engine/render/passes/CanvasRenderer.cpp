@@ -46,8 +46,10 @@ void WalkScene(const SceneManager& scenes, int handle, std::vector<Entry>& out) 
 
 // Pressed buttons sink and darken a little, so a press is seen under the finger.
 constexpr float kPressedShade = 0.82f;
-constexpr float kButtonRadius = 0.28f;  // of the shorter side
-constexpr float kShadowDrop = 0.06f;    // of the height
+constexpr float kButtonRadius = 0.28f;     // of the shorter side
+constexpr float kShadowDrop = 0.06f;       // of the height
+constexpr float kTextShadowDrop = 0.045f;  // of the font size
+constexpr float kTextShadowAlpha = 0.28f;
 
 Color Shade(Color c, float k) {
   return {c.r * k, c.g * k, c.b * k, c.a};
@@ -146,18 +148,25 @@ void CanvasRenderer::AddText(const Text& text, const Rect& rect, float scale) {
   settings.alignment = text.Alignment();
   fonts.Layout(FontLibrary::kBoldFont, text.GetText(), settings, layout_);
   GlyphAtlas& atlas = fonts.Atlas();
-  for (const GlyphQuad& glyph : layout_.quads) {
-    SpriteQuad quad;
-    quad.corners[0] = {glyph.x0, glyph.y0, 0};
-    quad.corners[1] = {glyph.x1, glyph.y0, 0};
-    quad.corners[2] = {glyph.x1, glyph.y1, 0};
-    quad.corners[3] = {glyph.x0, glyph.y1, 0};
-    // The atlas' v grows downwards from the glyph's top; the quad's from its bottom.
-    quad.uv = {glyph.u0, glyph.v1, glyph.u1 - glyph.u0, glyph.v0 - glyph.v1};
-    quad.color = color;
-    quad.shape = SpriteShape::Coverage;
-    quad.glyphs = &atlas.Page(glyph.page);
-    batch_.Add(quad);
+  // Light text gets a soft shadow a little below it, so it stays readable over a pale sky.
+  const bool light = color.r + color.g + color.b > 2.0f;
+  const float drop = std::max(1.0f, settings.fontSize * kTextShadowDrop);
+  for (int pass = light ? 0 : 1; pass < 2; ++pass) {
+    const float dy = pass == 0 ? -drop : 0;
+    const Color tint = pass == 0 ? Color(0.05f, 0.07f, 0.15f, kTextShadowAlpha * color.a) : color;
+    for (const GlyphQuad& glyph : layout_.quads) {
+      SpriteQuad quad;
+      quad.corners[0] = {glyph.x0, glyph.y0 + dy, 0};
+      quad.corners[1] = {glyph.x1, glyph.y0 + dy, 0};
+      quad.corners[2] = {glyph.x1, glyph.y1 + dy, 0};
+      quad.corners[3] = {glyph.x0, glyph.y1 + dy, 0};
+      // The atlas' v grows downwards from the glyph's top; the quad's from its bottom.
+      quad.uv = {glyph.u0, glyph.v1, glyph.u1 - glyph.u0, glyph.v0 - glyph.v1};
+      quad.color = tint;
+      quad.shape = SpriteShape::Coverage;
+      quad.glyphs = &atlas.Page(glyph.page);
+      batch_.Add(quad);
+    }
   }
 }
 

@@ -147,7 +147,7 @@ TEST_F(PassRenderersTest, TheCanvasBatchDrawsOnceForEachRunOfOneTexture) {
   ASSERT_EQ(batch.runs.size(), 3u);
   EXPECT_EQ(batch.runs[0].count, 12u) << "two rectangles";
   EXPECT_NE(batch.runs[1].glyphs, nullptr);
-  EXPECT_EQ(batch.runs[1].count, 6u * 7) << "seven glyphs";
+  EXPECT_EQ(batch.runs[1].count, 6u * 7 * 2) << "seven white glyphs and their shadows";
   EXPECT_EQ(batch.runs[2].count, 6u);
   EXPECT_EQ(null.SpriteRuns(), 3u);
 }
