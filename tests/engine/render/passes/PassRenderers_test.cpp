@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/ToastQueue.h"
 #include "engine/render/passes/CanvasRenderer.h"
 #include "engine/render/passes/EffectsRenderer.h"
@@ -224,6 +225,37 @@ TEST_F(PassRenderersTest, ALineIsARibbonPerSegmentWithItsGradientAtItsEnds) {
   const engine::SpriteVertex& end = batch.vertices[6 + 1];
   EXPECT_FLOAT_EQ(end.b, 1);
   EXPECT_NEAR(end.y, 0, 1e-4f) << "no width at the end";
+}
+
+TEST_F(PassRenderersTest, ATextMeshLaysItsGlyphsInItsObjectsPlaneAboutItsAnchor) {
+  GameObject* camera = GameObject::Create("Camera");
+  camera->SetTag(engine::Camera::kMainCameraTag);
+  camera->GetTransform()->SetPosition({0, 0, -10});
+  camera->AddComponent<engine::Camera>();
+  GameObject* label = GameObject::Create("Label");
+  label->GetTransform()->SetPosition({3, 2, 1});
+  auto* text = label->AddComponent<engine::TextMesh>();
+  text->text = "AB";
+  text->characterSize = 1;
+  text->SetColor(Color::Red());
+  Step();
+  const engine::SpriteBatch& batch = Engine().Module<engine::EffectsRenderer>().Batch();
+  ASSERT_EQ(batch.vertices.size(), 12u) << "two glyphs";
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (const engine::SpriteVertex& v : batch.vertices) {
+    EXPECT_FLOAT_EQ(v.z, 1);
+    EXPECT_EQ(v.shape, static_cast<float>(engine::SpriteShape::Coverage));
+    EXPECT_FLOAT_EQ(v.r, 1);
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
+    bottom = std::min(bottom, v.y);
+    top = std::max(top, v.y);
+  }
+  // Centred on the object, about a character size high.
+  EXPECT_NEAR((left + right) * 0.5f, 3, 0.1f);
+  EXPECT_NEAR((bottom + top) * 0.5f, 2, 0.15f);
+  EXPECT_GT(top - bottom, 0.5f);
+  EXPECT_LT(top - bottom, 1.1f);
 }
 
 }  // namespace
