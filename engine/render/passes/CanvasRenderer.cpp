@@ -28,8 +28,8 @@ void Walk(const GameObject& object, std::vector<Entry>& out) {
     const Canvas* canvas = graphic->GetCanvas();
     if (!canvas) continue;
     const Canvas& sorting = canvas->SortingCanvas();
-    out.push_back(
-        {graphic, SortingLayer::GetLayerValueFromID(sorting.SortingLayerID()), sorting.SortingOrder()});
+    out.push_back({graphic, SortingLayer::GetLayerValueFromID(sorting.SortingLayerID()),
+                   sorting.SortingOrder(), static_cast<int>(out.size())});
   }
   const Transform& transform = *object.GetTransform();
   for (int i = 0; i < transform.ChildCount(); ++i)
@@ -75,10 +75,12 @@ void CanvasRenderer::CollectGraphics(std::vector<const Graphic*>& out) {
   for (int i = 0; i < scenes.SceneCount(); ++i)
     WalkScene(scenes, scenes.GetSceneAt(i).Handle(), entries);
   WalkScene(scenes, scenes.DontDestroyOnLoadScene().Handle(), entries);
-  // The walk is in hierarchy order already; a stable sort keeps it within a layer and order.
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  // The walk is in hierarchy order already; its sequence keeps that within a layer and order (a stable
+  // sort would do the same but allocates a buffer every frame).
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    return a.order < b.order;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
   });
   out.clear();
   for (const Entry& entry : entries)

@@ -36,6 +36,7 @@ class CanvasRenderer : public EngineModule {
     const Graphic* graphic;
     int layer;  // the sorting layer's place
     int order;
+    int sequence;  // place in the hierarchy walk
   };
 
   Engine& engine_;
