@@ -96,6 +96,8 @@ void Engine::Step(float deltaSeconds) {
   loop_->RunPhase(FramePhase::Animation);  // animators pose after the tweens of the frame
   loop_->RunPhase(FramePhase::Effects);    // particles leave the objects where they now stand
   loop_->RunLateUpdate();
+  // UI layout groups and rectangle sizes, once game code has moved things.
+  loop_->RunPhase(FramePhase::Layout);
   loop_->RunPhase(FramePhase::Render);
   RunGUIPass();
   loop_->RunEndOfFrameRoutines();

@@ -98,8 +98,33 @@ void InputState::ReleaseAll() {
     Queue(EventKind::TouchCancel, finger);
 }
 
+void InputState::TypeText(std::string_view utf8) {
+  if (utf8.empty()) return;
+  pendingText_.push_back({KeyCode::None, std::string(utf8)});
+}
+
+void InputState::PressTextKey(KeyCode key) {
+  if (key == KeyCode::None || !IsValidKey(key)) return;
+  pendingText_.push_back({key, {}});
+}
+
+std::span<const TextInput> InputState::TextInputs() const {
+  if (reset_) return {};
+  return frameText_;
+}
+
+const std::string& InputState::InputString() const {
+  static const std::string kNone;
+  return reset_ ? kNone : frameString_;
+}
+
 void InputState::BeginFrame() {
   reset_ = false;
+  frameText_.swap(pendingText_);
+  pendingText_.clear();
+  frameString_.clear();
+  for (const TextInput& input : frameText_)
+    frameString_ += input.text;
   for (ButtonState& key : keys_)
     key.down = key.up = false;
   PrepareTouches();

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,13 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
+// One entry of the text typed in a frame: characters (UTF-8, `key` None) or an editing key pressed, repeats
+// included (Backspace, Delete, Return, the arrows; Home and End are not keys here).
+struct TextInput {
+  KeyCode key = KeyCode::None;
+  std::string text;
+};
 
 class InputState {
  public:
@@ -65,6 +74,10 @@ class InputState {
   // Reports the release of every held key and button and cancels every touch, for when the
   // application loses focus and the matching releases will never arrive.
   void ReleaseAll();
+  // Text input, in the order typed: what the platform's text events give (already composed into
+  // characters) and the editing keys among them. Applied at the next BeginFrame like the rest.
+  void TypeText(std::string_view utf8);
+  void PressTextKey(KeyCode key);
 
   void BeginFrame();
 
@@ -91,6 +104,10 @@ class InputState {
   // Touches in the order they touched down. An index out of range logs an error and gives a default Touch.
   Touch GetTouch(int index) const;
   std::span<const Touch> Touches() const;
+
+  // This frame's text input in order, and its characters alone; empty after ResetInputAxes.
+  std::span<const TextInput> TextInputs() const;
+  const std::string& InputString() const;
 
  private:
   using EventKind = ReportKind;
@@ -129,6 +146,9 @@ class InputState {
   std::vector<Event> pending_;
   std::vector<Event> applying_;  // kept to reuse its storage each frame
   std::vector<Source> blocked_;
+  std::vector<TextInput> pendingText_;
+  std::vector<TextInput> frameText_;
+  std::string frameString_;
   bool reset_ = false;
   ReportObserver observer_;
 };

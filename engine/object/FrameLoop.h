@@ -17,7 +17,7 @@ namespace engine {
 class Behaviour;
 class Clock;
 
-enum class FramePhase { Input, FixedStep, Tweens, Animation, Effects, Render, EndOfFrame, Count };
+enum class FramePhase { Input, FixedStep, Tweens, Animation, Effects, Layout, Render, EndOfFrame, Count };
 
 class FrameLoop {
  public:

@@ -1,53 +1,33 @@
 #include "engine/render/LineRenderer.h"
 
-#include <algorithm>
-
 namespace engine {
+namespace {
 
-Color Gradient::Evaluate(float time) const {
-  if (colorKeys.empty()) return Color::White();
-  const float t = std::clamp(time, 0.0f, 1.0f);
-  if (t <= colorKeys.front().time) return colorKeys.front().color;
-  for (std::size_t i = 1; i < colorKeys.size(); ++i) {
-    const GradientColorKey& a = colorKeys[i - 1];
-    const GradientColorKey& b = colorKeys[i];
-    if (t > b.time) continue;
-    const float span = b.time - a.time;
-    return Color::Lerp(a.color, b.color, span > 0 ? (t - a.time) / span : 1.0f);
-  }
-  return colorKeys.back().color;
+// The key at the start (`atEnd` false) or the end of a sorted list, made at 0 or 1 when missing.
+template <class Key>
+Key& EndKey(std::vector<Key>& keys, bool atEnd) {
+  if (keys.empty()) keys.push_back(Key{{}, atEnd ? 1.0f : 0.0f});
+  return atEnd ? keys.back() : keys.front();
 }
 
-void Gradient::SetKeys(std::vector<GradientColorKey> keys) {
-  for (GradientColorKey& key : keys)
-    key.time = std::clamp(key.time, 0.0f, 1.0f);
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const GradientColorKey& a, const GradientColorKey& b) { return a.time < b.time; });
-  colorKeys = std::move(keys);
+Gradient WithEnd(const Gradient& gradient, Color value, bool atEnd) {
+  std::vector<GradientColorKey> colors = gradient.ColorKeys();
+  std::vector<GradientAlphaKey> alphas = gradient.AlphaKeys();
+  EndKey(colors, atEnd).color = Color(value.r, value.g, value.b, 1.0f);
+  EndKey(alphas, atEnd).alpha = value.a;
+  Gradient result = gradient;
+  result.SetKeys(std::move(colors), std::move(alphas));
+  return result;
 }
 
-Color LineRenderer::StartColor() const {
-  return colorGradient.ColorKeys().empty() ? Color::White() : colorGradient.ColorKeys().front().color;
+}  // namespace
+
+void LineRenderer::SetStartColor(Color value) {
+  colorGradient = WithEnd(colorGradient, value, false);
 }
 
-Color LineRenderer::EndColor() const {
-  return colorGradient.ColorKeys().empty() ? Color::White() : colorGradient.ColorKeys().back().color;
-}
-
-void LineRenderer::SetStartColor(Color color) {
-  std::vector<GradientColorKey> keys = colorGradient.ColorKeys();
-  if (keys.empty() || keys.front().time > 0) keys.insert(keys.begin(), {color, 0});
-  keys.front().color = color;
-  if (keys.size() == 1) keys.push_back({color, 1});
-  colorGradient.SetKeys(std::move(keys));
-}
-
-void LineRenderer::SetEndColor(Color color) {
-  std::vector<GradientColorKey> keys = colorGradient.ColorKeys();
-  if (keys.empty() || keys.back().time < 1) keys.push_back({color, 1});
-  keys.back().color = color;
-  if (keys.size() == 1) keys.insert(keys.begin(), {color, 0});
-  colorGradient.SetKeys(std::move(keys));
+void LineRenderer::SetEndColor(Color value) {
+  colorGradient = WithEnd(colorGradient, value, true);
 }
 
 }  // namespace engine

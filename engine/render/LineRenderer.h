@@ -1,61 +1,50 @@
 #pragma once
-// A polyline drawn as a flat ribbon facing the camera: its points (world space, or the object's own when
-// useWorldSpace is off), a width that runs from startWidth to endWidth, and a colour from a gradient along
-// its length (start and end colour set the gradient's two ends).
+// A line through world points (or points of its own object's space), with a width that goes from its
+// start to its end and a colour gradient along it. The start and end colours are the gradient's first
+// and last colour: setting one rewrites that end of the gradient, reading one reads it.
 
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
 
-// Colours along 0..1, blended linearly between keys; keys are kept sorted by time.
-struct GradientColorKey {
-  Color color;
-  float time = 0;
-  REFLECT(GradientColorKey, FIELD(color), FIELD(time))
-};
-
-class Gradient {
- public:
-  Gradient() = default;
-  Gradient(Color start, Color end) : colorKeys{{start, 0}, {end, 1}} {}
-  // The colour at `time` (clamped to 0..1); white with no keys.
-  Color Evaluate(float time) const;
-  const std::vector<GradientColorKey>& ColorKeys() const { return colorKeys; }
-  // Keys out of 0..1 are clamped; the keys are sorted by time.
-  void SetKeys(std::vector<GradientColorKey> keys);
-
- private:
-  std::vector<GradientColorKey> colorKeys;
-  REFLECT(Gradient, FIELD(colorKeys))
-};
-
 class LineRenderer : public Behaviour {
  public:
-  std::vector<Vector3> positions;
-  float startWidth = 0.1f;
-  float endWidth = 0.1f;
-  bool useWorldSpace = true;
-
-  int PositionCount() const { return static_cast<int>(positions.size()); }
+  const std::vector<Vector3>& Positions() const { return positions; }
   void SetPositions(std::vector<Vector3> value) { positions = std::move(value); }
+  int PositionCount() const { return static_cast<int>(positions.size()); }
+  bool UseWorldSpace() const { return useWorldSpace; }
+  void SetUseWorldSpace(bool value) { useWorldSpace = value; }
 
-  // The gradient's first and last colours; setting one keeps the other keys.
-  Color StartColor() const;
-  void SetStartColor(Color color);
-  Color EndColor() const;
-  void SetEndColor(Color color);
+  float StartWidth() const { return startWidth; }
+  void SetStartWidth(float value) { startWidth = value; }
+  float EndWidth() const { return endWidth; }
+  void SetEndWidth(float value) { endWidth = value; }
+
   const Gradient& ColorGradient() const { return colorGradient; }
-  void SetColorGradient(Gradient value) { colorGradient = std::move(value); }
+  void SetColorGradient(const Gradient& value) { colorGradient = value; }
+  // The gradient at 0 and at 1.
+  Color StartColor() const { return colorGradient.Evaluate(0.0f); }
+  Color EndColor() const { return colorGradient.Evaluate(1.0f); }
+  // Replace the gradient's first (last) colour and alpha key, or add one at 0 (1) when there is none.
+  void SetStartColor(Color value);
+  void SetEndColor(Color value);
 
  private:
-  Gradient colorGradient{Color::White(), Color::White()};
-  REFLECT_DERIVED(LineRenderer, Behaviour, FIELD(positions), FIELD(startWidth), FIELD(endWidth),
-                  FIELD(useWorldSpace), FIELD(colorGradient))
+  std::vector<Vector3> positions;
+  bool useWorldSpace = true;
+  float startWidth = 0.1f;
+  float endWidth = 0.1f;
+  Gradient colorGradient;
+
+  REFLECT_DERIVED(LineRenderer, Behaviour, FIELD(positions, attr::SerializeField),
+                  FIELD(useWorldSpace, attr::SerializeField), FIELD(startWidth, attr::SerializeField),
+                  FIELD(endWidth, attr::SerializeField), FIELD(colorGradient, attr::SerializeField))
 };
 
 }  // namespace engine

@@ -9,8 +9,15 @@
 
 #include "engine/base/Object.h"
 #include "engine/math/Color32.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
+
+enum class TextureWrapMode { Repeat, Clamp };
+REFLECT_ENUM(TextureWrapMode, Repeat, Clamp)
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+REFLECT_ENUM(FilterMode, Point, Bilinear, Trilinear)
 
 class Texture2D : public Object {
  public:
@@ -32,6 +39,16 @@ class Texture2D : public Object {
 
   std::uint32_t Version() const { return version_; }
 
+  // How the renderer samples it, and whether it keeps mipmaps (a strip of a gradient wants none).
+  TextureWrapMode WrapMode() const { return wrapMode_; }
+  void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+  FilterMode GetFilterMode() const { return filterMode_; }
+  void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+  int AnisoLevel() const { return anisoLevel_; }
+  void SetAnisoLevel(int level) { anisoLevel_ = level; }
+  bool MipChain() const { return mipChain_; }
+  void SetMipChain(bool on) { mipChain_ = on; }
+
  private:
   std::size_t Offset(int x, int y) const;
 
@@ -39,6 +56,12 @@ class Texture2D : public Object {
   int height_ = 1;
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(4, 0);
   std::uint32_t version_ = 1;
+  TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+  FilterMode filterMode_ = FilterMode::Bilinear;
+  int anisoLevel_ = 1;
+  bool mipChain_ = true;
+
+  REFLECT_DERIVED(Texture2D, Object)
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A rectangle showing a region of a texture (uvRect, in texture fractions), tinted by the graphic's
-// colour; without a texture it is a rectangle in that colour.
+// colour; without a texture it is a rectangle in that colour. The texture is not owned: whoever made it
+// keeps it alive (a reference to a destroyed one reads empty).
 
 #include "engine/base/Ref.h"
 #include "engine/math/Rect.h"

@@ -40,6 +40,14 @@ Rect RectTransform::ScreenRect() const {
   return UILayout::ScreenRect(*GetGameObject());
 }
 
+void RectTransform::MovePivotTo(Vector2 screenPosition) {
+  UILayout::Placement placement;
+  if (!UILayout::Place(*GetGameObject(), placement) || placement.scale.x == 0.0f || placement.scale.y == 0.0f)
+    return;
+  const Vector2 move = screenPosition - placement.offset;  // the pivot is the local origin
+  anchoredPosition = anchoredPosition + Vector2(move.x / placement.scale.x, move.y / placement.scale.y);
+}
+
 Canvas* RectTransform::GetCanvas() const {
   return UILayout::NearestCanvas(*GetGameObject());
 }

@@ -48,6 +48,10 @@ class RectTransform : public Component {
   // object is under no active canvas.
   engine::Rect ScreenRect() const;
 
+  // Moves the rectangle, through its anchored position, so that its pivot lies at `screenPosition` (pixels,
+  // origin lower-left). Nothing happens when the object is under no active canvas.
+  void MovePivotTo(Vector2 screenPosition);
+
   // The nearest canvas on this object or above it; nullptr when there is none or it is off.
   Canvas* GetCanvas() const;
 

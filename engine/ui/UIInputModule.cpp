@@ -16,11 +16,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDeselectHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/ISelectHandler.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/detail/UILayout.h"
 
@@ -290,7 +292,22 @@ void UIInputModule::Press(int pointerId, PointerButton button, Vector2 position)
   pointer.pointerDrag = HandlerObject<IDragHandler>(over);
   pointer.eligibleForClick = static_cast<bool>(pointer.pointerClick);
   pointers_.push_back(pointer);
+  Select(HandlerObject<ISelectHandler>(over), pointer);
   Execute(pointer.pointerPress, pointer, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+}
+
+void UIInputModule::SetSelectedGameObject(GameObject* object) {
+  Select(object, PointerEventData{});
+}
+
+void UIInputModule::Select(GameObject* object, const PointerEventData& data) {
+  if (selected_.Get() == object) return;
+  const Ref<GameObject> previous = selected_;
+  selected_ = object;
+  Execute(previous, data, &IDeselectHandler::OnDeselect, "OnDeselect");
+  // A deselect handler may have selected something else; that choice stands.
+  if (selected_.Get() != object) return;
+  Execute(selected_, data, &ISelectHandler::OnSelect, "OnSelect");
 }
 
 void UIInputModule::Move(int pointerId, Vector2 position, int dragThreshold) {

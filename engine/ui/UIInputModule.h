@@ -19,6 +19,8 @@
 // - A pointer whose touch or button is gone without a release (input reset, cancelled touch) is released
 //   as canceled; so is every pointer when the current event system goes off.
 // - Receivers are held by Ref: a destroyed one gets nothing more and the gesture goes on without it.
+// - Selection: every press selects the first object from the hit up with a select handler, or nothing;
+//   the object selected before gets a deselect first. The selected object is the keyboard's receiver.
 
 #include <cstddef>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -66,6 +69,10 @@ class UIInputModule : public EngineModule {
   // Releases every pressed pointer as canceled, in the order they were pressed.
   void CancelAll();
 
+  // The selected object, or nullptr. Setting it sends the deselect and select events as a press does.
+  GameObject* SelectedGameObject() const { return selected_.Get(); }
+  void SetSelectedGameObject(GameObject* object);
+
  private:
   void OnInputPhase();
   void DeliverTouch(const Touch& touch, int dragThreshold);
@@ -81,7 +88,10 @@ class UIInputModule : public EngineModule {
   // Whether `a` lies over `b` where both are hit.
   bool IsAbove(const Graphic& a, const Graphic& b) const;
 
+  void Select(GameObject* object, const PointerEventData& data);
+
   Engine* engine_;
+  Ref<GameObject> selected_;
   std::vector<Ref<EventSystem>> systems_;  // in the order they were enabled
   std::vector<Ref<Graphic>> graphics_;
   std::vector<PointerEventData> pointers_;  // pressed, in press order
