@@ -10,8 +10,9 @@ void UIDropdownWidget::Init(const std::string& labelText, const std::vector<std:
   engine::Dropdown* control = dropdown.Get();
   if (!control) return;
   control->OnValueChanged().Add({this, &UIDropdownWidget::Dropdown_OnValueChanged});
-  // The listener is already there: the starting choice reports too, as a choice from -1 would.
-  control->SetValue(selectedIndex);
+  // The starting choice is shown, not reported: a content's callback acts on choices (the level dropdown
+  // would replace the level in play the moment the menu is built).
+  control->SetValueWithoutNotify(selectedIndex);
 }
 
 void UIDropdownWidget::SetOptions(const std::vector<std::string>& options) {

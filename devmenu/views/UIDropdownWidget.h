@@ -1,5 +1,6 @@
 #pragma once
-// The view of a dropdown description: a caption and a dropdown that reports the chosen index.
+// The view of a dropdown description: a caption and a dropdown that reports each index the user chooses
+// (the starting one is shown without a report).
 
 #include <functional>
 #include <string>
