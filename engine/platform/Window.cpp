@@ -56,6 +56,21 @@ KeyCode ToKeyCode(SDL_Keycode sdl) {
   return KeyCode::None;
 }
 
+bool IsTextEditingKey(KeyCode key) {
+  switch (key) {
+    case KeyCode::Backspace:
+    case KeyCode::Delete:
+    case KeyCode::Return:
+    case KeyCode::LeftArrow:
+    case KeyCode::RightArrow:
+    case KeyCode::UpArrow:
+    case KeyCode::DownArrow:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // SDL numbers mouse buttons from 1 (left, middle, right); the input state 0 left, 1 right, 2 middle.
 int ToMouseButton(Uint8 button) {
   switch (button) {
@@ -199,11 +214,16 @@ void Window::PumpEvents(Engine& engine) {
       case SDL_QUIT:
         application.Quit(0);
         break;
+      case SDL_TEXTINPUT:
+        input.TypeText(event.text.text);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        if (event.key.repeat) break;
         const KeyCode key = ToKeyCode(event.key.keysym.sym);
         if (key == KeyCode::None) break;
+        // Text editing hears the key's repeats too; the key state only its press and release.
+        if (event.type == SDL_KEYDOWN && IsTextEditingKey(key)) input.PressTextKey(key);
+        if (event.key.repeat) break;
         if (event.type == SDL_KEYDOWN)
           input.PressKey(key);
         else

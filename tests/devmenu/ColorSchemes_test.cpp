@@ -17,6 +17,7 @@
 #include "devmenu/colors/ShaderUtils.h"
 #include "devmenu/colors/UIColorSchemesWidget.h"
 #include "devmenu/colors/UiImageColorAccess.h"
+#include "engine/math/Color32.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/resources/ResourceSource.h"
@@ -201,12 +202,12 @@ TEST_F(ColorSchemesTest, TheGradientPreviewSamplesEachColumnJustShortOfItsRightE
   ASSERT_EQ(texture->Height(), 8);
   EXPECT_FALSE(texture->MipChain());
   EXPECT_EQ(texture->WrapMode(), engine::TextureWrapMode::Clamp);
-  EXPECT_EQ(texture->GetPixel(0, 0), Color::Black());
-  const Color middle = gradient.Evaluate(0.5f);
-  EXPECT_NEAR(texture->GetPixel(128, 3).r, middle.r, 1.0f / 255);
-  EXPECT_NEAR(texture->GetPixel(255, 0).r, 255.0f / 256, 1.0f / 255) << "the last column is not 1";
+  EXPECT_EQ(texture->GetPixel(0, 0).ToColor(), Color::Black());
+  EXPECT_EQ(texture->GetPixel(128, 3).ToColor(), engine::Color32(gradient.Evaluate(0.5f)).ToColor());
+  EXPECT_EQ(texture->GetPixel(255, 0).r, engine::Color32(gradient.Evaluate(255.0f / 256)).r);
+  EXPECT_LT(texture->GetPixel(255, 0).r, 255) << "the last column is not 1";
   for (int y = 1; y < 8; ++y)
-    EXPECT_EQ(texture->GetPixel(77, y), texture->GetPixel(77, 0));
+    EXPECT_EQ(texture->GetPixel(77, y).ToColor(), texture->GetPixel(77, 0).ToColor());
 }
 
 TEST_F(ColorSchemesTest, TheViewAppliesTheFirstPresetAtTheFirstOpeningAndPicksALinesEndColour) {
