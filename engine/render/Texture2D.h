@@ -60,8 +60,6 @@ class Texture2D : public Object {
   FilterMode filterMode_ = FilterMode::Bilinear;
   int anisoLevel_ = 1;
   bool mipChain_ = true;
-
-  REFLECT_DERIVED(Texture2D, Object)
 };
 
 }  // namespace engine
