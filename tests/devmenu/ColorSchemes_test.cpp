@@ -224,8 +224,8 @@ TEST_F(ColorSchemesTest, TheViewAppliesTheFirstPresetAtTheFirstOpeningAndPicksAL
   EXPECT_EQ(Entries(*view->PropertiesList()), (std::vector<std::string>{"StartColor", "EndColor"}));
   EXPECT_TRUE(Shown(view->PresetsList())) << "two presets";
   ASSERT_TRUE(Shown(view->GradientImage()));
-  ASSERT_NE(view->GradientImage()->Texture(), nullptr);
-  EXPECT_EQ(view->GradientImage()->Texture()->Width(), 256);
+  ASSERT_NE(view->GradientImage()->GetTexture(), nullptr);
+  EXPECT_EQ(view->GradientImage()->GetTexture()->Width(), 256);
 
   view->PropertiesList()->SetValue(1);
   EXPECT_EQ(view->ColorView()->Picker()->CurrentColor(), kBlue) << "the picker shows the slot's colour";

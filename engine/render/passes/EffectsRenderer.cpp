@@ -95,8 +95,8 @@ void EffectsRenderer::AddLine(const LineRenderer& line, const CameraView& camera
   if (count < 2) return;
   const Transform& transform = *line.GetTransform();
   auto point = [&](int i) {
-    const Vector3 p = line.positions[static_cast<std::size_t>(i)];
-    return line.useWorldSpace ? p : transform.TransformPoint(p);
+    const Vector3 p = line.Positions()[static_cast<std::size_t>(i)];
+    return line.UseWorldSpace() ? p : transform.TransformPoint(p);
   };
   const float last = static_cast<float>(count - 1);
   for (int i = 0; i + 1 < count; ++i) {
@@ -108,8 +108,8 @@ void EffectsRenderer::AddLine(const LineRenderer& line, const CameraView& camera
     if (side.SqrMagnitude() == 0) side = CameraUp(camera);
     const float ta = static_cast<float>(i) / last;
     const float tb = static_cast<float>(i + 1) / last;
-    const float wa = (line.startWidth + (line.endWidth - line.startWidth) * ta) * 0.5f;
-    const float wb = (line.startWidth + (line.endWidth - line.startWidth) * tb) * 0.5f;
+    const float wa = (line.StartWidth() + (line.EndWidth() - line.StartWidth()) * ta) * 0.5f;
+    const float wb = (line.StartWidth() + (line.EndWidth() - line.StartWidth()) * tb) * 0.5f;
     const Color ca = line.ColorGradient().Evaluate(ta);
     const Color cb = line.ColorGradient().Evaluate(tb);
     SpriteQuad quad;

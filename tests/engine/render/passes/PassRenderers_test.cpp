@@ -181,7 +181,8 @@ TEST_F(PassRenderersTest, MoreToastsThanFitPushTheOldestOut) {
 
 TEST(GradientTest, EvaluatesBetweenSortedKeysAndTheEndColoursKeepTheMiddle) {
   engine::Gradient gradient;
-  gradient.SetKeys({{Color(0, 0, 1, 1), 1.0f}, {Color(1, 0, 0, 1), 0.0f}, {Color(0, 1, 0, 1), 0.5f}});
+  gradient.SetKeys({{Color(0, 0, 1, 1), 1.0f}, {Color(1, 0, 0, 1), 0.0f}, {Color(0, 1, 0, 1), 0.5f}},
+                   {{1.0f, 0.0f}});
   struct Case {
     float time;
     Color expected;
@@ -211,8 +212,8 @@ TEST_F(PassRenderersTest, ALineIsARibbonPerSegmentWithItsGradientAtItsEnds) {
   camera->AddComponent<engine::Camera>();
   auto* line = GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
   line->SetPositions({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}});
-  line->startWidth = 0.2f;
-  line->endWidth = 0.0f;
+  line->SetStartWidth(0.2f);
+  line->SetEndWidth(0.0f);
   line->SetStartColor(Color::Red());
   line->SetEndColor(Color::Blue());
   Step();
