@@ -1,5 +1,6 @@
 #include "devmenu/camera/UICameraUtilsWidget.h"
 
+#include "devmenu/Wire.h"
 #include "devmenu/camera/StaticCameraPresets.h"
 #include "devmenu/camera/StaticCameraPresetsStorage.h"
 #include "engine/format/Format.h"
@@ -43,25 +44,17 @@ void UICameraUtilsWidget::Init() {
 }
 
 void UICameraUtilsWidget::Subscribe(bool add) {
-  auto wire = [add](auto* event, auto delegate) {
-    if (!event) return;
-    if (add) {
-      event->Add(delegate);
-    } else {
-      event->Remove(delegate);
-    }
-  };
-  wire(enumerateCamerasButton ? &enumerateCamerasButton->OnClick() : nullptr,
+  Wire(add, enumerateCamerasButton ? &enumerateCamerasButton->OnClick() : nullptr,
        engine::Delegate<void()>(this, &UICameraUtilsWidget::OnEnumerateCamerasClick));
-  wire(cameraDropdown ? &cameraDropdown->OnValueChanged() : nullptr,
+  Wire(add, cameraDropdown ? &cameraDropdown->OnValueChanged() : nullptr,
        engine::Delegate<void(int)>(this, &UICameraUtilsWidget::OnCameraChanged));
-  wire(cameraSizeSlider ? &cameraSizeSlider->OnValueChanged() : nullptr,
+  Wire(add, cameraSizeSlider ? &cameraSizeSlider->OnValueChanged() : nullptr,
        engine::Delegate<void(float)>(this, &UICameraUtilsWidget::OnCameraSizeChanged));
-  wire(cameraDistanceSlider ? &cameraDistanceSlider->OnValueChanged() : nullptr,
+  Wire(add, cameraDistanceSlider ? &cameraDistanceSlider->OnValueChanged() : nullptr,
        engine::Delegate<void(float)>(this, &UICameraUtilsWidget::OnCameraDistanceChanged));
-  wire(applyPresetButton ? &applyPresetButton->OnClick() : nullptr,
+  Wire(add, applyPresetButton ? &applyPresetButton->OnClick() : nullptr,
        engine::Delegate<void()>(this, &UICameraUtilsWidget::OnApplyPreset));
-  wire(presetsDropdown ? &presetsDropdown->OnValueChanged() : nullptr,
+  Wire(add, presetsDropdown ? &presetsDropdown->OnValueChanged() : nullptr,
        engine::Delegate<void(int)>(this, &UICameraUtilsWidget::OnPresetChanged));
 }
 

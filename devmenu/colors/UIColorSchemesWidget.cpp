@@ -1,5 +1,6 @@
 #include "devmenu/colors/UIColorSchemesWidget.h"
 
+#include "devmenu/Wire.h"
 #include "devmenu/colors/ColorSchemeStorage.h"
 #include "devmenu/colors/ShaderUtils.h"
 
@@ -37,22 +38,14 @@ void UIColorSchemesWidget::Init(std::function<void(engine::Color, int)> onChange
 }
 
 void UIColorSchemesWidget::Subscribe(bool add) {
-  auto wire = [add](auto* event, auto delegate) {
-    if (!event) return;
-    if (add) {
-      event->Add(delegate);
-    } else {
-      event->Remove(delegate);
-    }
-  };
   using IndexHandler = engine::Delegate<void(int)>;
-  wire(schemesList ? &schemesList->OnValueChanged() : nullptr,
+  Wire(add, schemesList ? &schemesList->OnValueChanged() : nullptr,
        IndexHandler(this, &UIColorSchemesWidget::OnChangeColorScheme));
-  wire(presetsList ? &presetsList->OnValueChanged() : nullptr,
+  Wire(add, presetsList ? &presetsList->OnValueChanged() : nullptr,
        IndexHandler(this, &UIColorSchemesWidget::OnChangePreset));
-  wire(propertiesList ? &propertiesList->OnValueChanged() : nullptr,
+  Wire(add, propertiesList ? &propertiesList->OnValueChanged() : nullptr,
        IndexHandler(this, &UIColorSchemesWidget::OnAdapterPropertyChanged));
-  wire(revertButton ? &revertButton->OnClick() : nullptr,
+  Wire(add, revertButton ? &revertButton->OnClick() : nullptr,
        engine::Delegate<void()>(this, &UIColorSchemesWidget::OnRevertPreset));
 }
 
