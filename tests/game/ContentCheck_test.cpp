@@ -124,7 +124,7 @@ TEST_F(ContentCheckTest, ABrokenCopyReportsEachFaultOnceNamingTheFileAndTheField
           "Resources/Content/LevelsStorage.asset: prefabs[Level6].link.assetGUID: no GUID "
           "\"0000000000000000000000000000dead\" in the GUID table",
       root + "StreamingAssets/guids: ",
-      root + "Resources/Levels/Level7.prefab: components[0].$type: no reflected type \"tapfit::Levle\"",
+      root + "Resources/Levels/Level7.prefab: components[1].$type: no reflected type \"tapfit::Levle\"",
       root + "Resources/Animations/Level3/CarCross.asset: events[0].functionName: nothing on '(root)' of " +
           root + "Resources/Levels/Level3.prefab takes \"FinishAnimationComplete\"",
       root +
