@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/font/TextLayout.h"
+
 namespace engine {
 
 void SpriteBatch::Add(const SpriteQuad& quad) {
@@ -30,13 +32,21 @@ void SpriteBatch::Add(const SpriteQuad& quad) {
 
 void SpriteBatch::AddRect(const Rect& rect, Color color, float radius) {
   SpriteQuad quad;
-  quad.corners[0] = {rect.x, rect.y, 0};
-  quad.corners[1] = {rect.x + rect.width, rect.y, 0};
-  quad.corners[2] = {rect.x + rect.width, rect.y + rect.height, 0};
-  quad.corners[3] = {rect.x, rect.y + rect.height, 0};
+  quad.SetCorners(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
   quad.color = color;
   quad.radius = radius;
   quad.shape = radius > 0 ? SpriteShape::RoundedRect : SpriteShape::Solid;
+  Add(quad);
+}
+
+void SpriteBatch::AddGlyph(const GlyphQuad& glyph, const AtlasPage& page, Color color, float dy) {
+  SpriteQuad quad;
+  quad.SetCorners(glyph.x0, glyph.y0 + dy, glyph.x1, glyph.y1 + dy);
+  // The atlas' v grows downwards from the glyph's top; the quad's from its bottom.
+  quad.uv = {glyph.u0, glyph.v1, glyph.u1 - glyph.u0, glyph.v0 - glyph.v1};
+  quad.color = color;
+  quad.shape = SpriteShape::Coverage;
+  quad.glyphs = &page;
   Add(quad);
 }
 

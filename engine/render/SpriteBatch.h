@@ -18,6 +18,7 @@ namespace engine {
 
 class Texture2D;
 struct AtlasPage;
+struct GlyphQuad;
 
 enum class SpriteShape : std::uint8_t {
   Solid,        // the colour
@@ -57,6 +58,14 @@ struct SpriteQuad {
   const Texture2D* texture = nullptr;
   const AtlasPage* glyphs = nullptr;
   SpriteBlend blend = SpriteBlend::Alpha;
+
+  // The corners of the axis-aligned rectangle from (x0, y0) to (x1, y1) in the plane z = 0.
+  void SetCorners(float x0, float y0, float x1, float y1) {
+    corners[0] = {x0, y0, 0};
+    corners[1] = {x1, y0, 0};
+    corners[2] = {x1, y1, 0};
+    corners[3] = {x0, y1, 0};
+  }
 };
 
 class SpriteBatch {
@@ -75,6 +84,8 @@ class SpriteBatch {
   void Add(const SpriteQuad& quad);
   // A screen rectangle (pixels, lower-left origin) in one colour, or rounded by `radius` pixels.
   void AddRect(const Rect& rect, Color color, float radius = 0);
+  // A laid-out glyph in the plane of the batch, raised by `dy`, sampling its atlas page's coverage.
+  void AddGlyph(const GlyphQuad& glyph, const AtlasPage& page, Color color, float dy = 0);
 };
 
 }  // namespace engine

@@ -111,10 +111,7 @@ void CanvasRenderer::AddGraphic(const Graphic& graphic) {
   if (color.a <= 0) return;
   if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
     SpriteQuad quad;
-    quad.corners[0] = {rect.x, rect.y, 0};
-    quad.corners[1] = {rect.x + rect.width, rect.y, 0};
-    quad.corners[2] = {rect.x + rect.width, rect.y + rect.height, 0};
-    quad.corners[3] = {rect.x, rect.y + rect.height, 0};
+    quad.SetCorners(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
     quad.color = color;
     quad.uv = raw->UvRect();
     quad.texture = raw->GetTexture();
@@ -157,17 +154,7 @@ void CanvasRenderer::AddText(const Text& text, const Rect& rect, float scale) {
     const float dy = pass == 0 ? -drop : 0;
     const Color tint = pass == 0 ? Color(0.05f, 0.07f, 0.15f, kTextShadowAlpha * color.a) : color;
     for (const GlyphQuad& glyph : layout_.quads) {
-      SpriteQuad quad;
-      quad.corners[0] = {glyph.x0, glyph.y0 + dy, 0};
-      quad.corners[1] = {glyph.x1, glyph.y0 + dy, 0};
-      quad.corners[2] = {glyph.x1, glyph.y1 + dy, 0};
-      quad.corners[3] = {glyph.x0, glyph.y1 + dy, 0};
-      // The atlas' v grows downwards from the glyph's top; the quad's from its bottom.
-      quad.uv = {glyph.u0, glyph.v1, glyph.u1 - glyph.u0, glyph.v0 - glyph.v1};
-      quad.color = tint;
-      quad.shape = SpriteShape::Coverage;
-      quad.glyphs = &atlas.Page(glyph.page);
-      batch_.Add(quad);
+      batch_.AddGlyph(glyph, atlas.Page(glyph.page), tint, dy);
     }
   }
 }

@@ -103,18 +103,8 @@ void OverlayRenderer::Label(SpriteBatch& batch, const Rect& rect, std::string_vi
   settings.alignment = TextAnchor::MiddleCenter;
   fonts.Layout(FontLibrary::kBoldFont, text, settings, layout_);
   GlyphAtlas& atlas = fonts.Atlas();
-  for (const GlyphQuad& glyph : layout_.quads) {
-    SpriteQuad quad;
-    quad.corners[0] = {glyph.x0, glyph.y0, 0};
-    quad.corners[1] = {glyph.x1, glyph.y0, 0};
-    quad.corners[2] = {glyph.x1, glyph.y1, 0};
-    quad.corners[3] = {glyph.x0, glyph.y1, 0};
-    quad.uv = {glyph.u0, glyph.v1, glyph.u1 - glyph.u0, glyph.v0 - glyph.v1};
-    quad.color = color;
-    quad.shape = SpriteShape::Coverage;
-    quad.glyphs = &atlas.Page(glyph.page);
-    batch.Add(quad);
-  }
+  for (const GlyphQuad& glyph : layout_.quads)
+    batch.AddGlyph(glyph, atlas.Page(glyph.page), color);
 }
 
 void OverlayRenderer::BuildGUI(int screenHeight) {
