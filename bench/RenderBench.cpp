@@ -30,18 +30,11 @@
 #include "engine/resources/ResourceStore.h"
 #include "game/levels/LevelsManager.h"
 #include "support/CountingLoop.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
-std::string ShippedAssets() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  for (std::filesystem::path dir = exe.parent_path(); !error && !dir.empty(); dir = dir.parent_path()) {
-    if (std::filesystem::is_directory(dir / "assets" / "Resources")) return (dir / "assets").string();
-    if (dir == dir.root_path()) break;
-  }
-  return (std::filesystem::current_path() / "assets").string();
-}
+using bench::ShippedAssets;
 
 // The shipped first scene at 540 x 960 with a level in play, a few frames in.
 std::unique_ptr<engine::Engine> LevelInPlay() {

@@ -26,20 +26,13 @@
 #include "gui/GuiBaseScreen.h"
 #include "gui/ScreenController.h"
 #include "support/CountingLoop.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::filesystem::path ShippedAssets() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  for (std::filesystem::path dir = exe.parent_path(); !error && !dir.empty(); dir = dir.parent_path()) {
-    if (std::filesystem::is_directory(dir / "assets" / "Resources")) return dir / "assets";
-    if (dir == dir.root_path()) break;
-  }
-  return std::filesystem::current_path() / "assets";
-}
+using bench::ShippedAssets;
 
 tapfit::GuiScreenType TopScreenType() {
   tapfit::GuiManager* gui = tapfit::GuiManager::InstanceIfExist();

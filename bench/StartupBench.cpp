@@ -16,19 +16,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectOps.h"
 #include "engine/resources/ResourceStore.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
-// The repository's assets/ folder, found above the benchmark executable (build trees sit inside it).
-std::string ShippedAssets() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  for (std::filesystem::path dir = exe.parent_path(); !error && !dir.empty(); dir = dir.parent_path()) {
-    if (std::filesystem::is_directory(dir / "assets" / "Resources")) return (dir / "assets").string();
-    if (dir == dir.root_path()) break;
-  }
-  return (std::filesystem::current_path() / "assets").string();
-}
+using bench::ShippedAssets;
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
