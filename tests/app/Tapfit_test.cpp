@@ -1,10 +1,8 @@
 // Runs the built tapfit on a copy of the shipped assets, broken in one way per case, and checks what a
 // script sees: the exit status, the lines on stderr and the preferences left on disk.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <stb/stb_image.h>
@@ -14,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,24 +19,15 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "support/ShippedAssets.h"
+#include "support/TapfitProcess.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;  // the exit status, or -1 when the process did not exit normally
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using Outcome = testsupport::ProcessOutcome;
+using testsupport::ReadFile;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -65,34 +53,12 @@ class TapfitTest : public ::testing::Test {
     std::vector<std::string> args = {TAPFIT_EXECUTABLE, "--headless", "--frames",   std::to_string(frames),
                                      "--assets",        assetsDir,    "--data-dir", dataDir};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-      argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      ADD_FAILURE() << "could not start " << argv[0];
-      return 0;
-    }
+    const pid_t child = testsupport::SpawnProcess(args, outFile(), errFile());
+    if (child == 0) ADD_FAILURE() << "could not start " << args.front();
     return child;
   }
 
-  Outcome Finish(pid_t child) const {
-    Outcome run;
-    if (child == 0) return run;
-    int wait = 0;
-    if (waitpid(child, &wait, 0) == child && WIFEXITED(wait)) run.status = WEXITSTATUS(wait);
-    run.out = ReadAll(outFile());
-    run.err = ReadAll(errFile());
-    return run;
-  }
+  Outcome Finish(pid_t child) const { return testsupport::FinishProcess(child, outFile(), errFile()); }
 
   // Waits, without sleeping, until `child` has a handler for `signal` in place (its SigCgt mask in
   // /proc says so); false when it ended first.
@@ -176,7 +142,7 @@ TEST_F(TapfitTest, TheBridgeTraceIsAppendedToTheFileGiven) {
       run.err.find("bridge trace: appending to " + trace.string() + " (in-process runtime with 8 classes)"),
       std::string::npos)
       << run.err;
-  const std::vector<std::string> lines = Lines(ReadAll(trace));
+  const std::vector<std::string> lines = Lines(ReadFile(trace));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "an earlier run");
   for (std::size_t i = 1; i < lines.size(); ++i)
@@ -191,7 +157,7 @@ TEST_F(TapfitTest, TheTraceFollowsTheCreationSequenceThenTheFirstLevelBegins) {
   const std::string activity = R"({"class":"com.orvane.ZnActivity.ZnActivity","method":")";
   const std::string appsflyer = R"({"class":"com.orvane.ZnAppsflyerManager.ZnAppsflyerManager","method":")";
   EXPECT_EQ(
-      Lines(ReadAll(trace)),
+      Lines(ReadFile(trace)),
       (std::vector<std::string>{
           activity + R"(ZnActivitySetCallbackChangeVisibleState","args":[{"proxy":1}]})",
           appsflyer + R"(ZnAppsflyerSetUserConsent","args":[true]})",
@@ -290,7 +256,7 @@ TEST_F(TapfitTest, CheckAssetsPrintsOneLinePerProblemAndItsStatusSaysWhetherTher
   EXPECT_TRUE(clean.err.empty()) << clean.err;
 
   const fs::path level = assets() / "Resources/Levels/Level2.prefab";
-  std::string text = ReadAll(level);
+  std::string text = ReadFile(level);
   const std::string key = R"("movingObject": {"$ref": "Bottom/Key"})";
   ASSERT_NE(text.find(key), std::string::npos);
   std::ofstream(level, std::ios::trunc)
